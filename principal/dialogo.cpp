@@ -1,0 +1,138 @@
+#include "principal/dialogo.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "principal/leitura.hpp"
+#include "racional/racional.hpp"
+
+namespace {
+
+// Shows what the dialogue has written so far, so that the console shows a
+// prompt before its read and a result before the warning on it. Returns false
+// when the output could not be written.
+bool mostra(std::FILE* saida) {
+  return std::fflush(saida) == 0 && std::ferror(saida) == 0;
+}
+
+int falha_de_escrita(std::FILE* erros) {
+  std::fputs("Erro: falha ao escrever a saida.\n", erros);
+  return 1;
+}
+
+void avisa_leitura(std::FILE* erros, Leitura leitura, int componente,
+                   int numero) {
+  switch (leitura) {
+    case Leitura::lido:
+      break;
+    case Leitura::nao_numero:
+      std::fprintf(erros,
+                   "Aviso: a %d.a componente do %d.o numero nao e um numero "
+                   "inteiro; fica 0.\n",
+                   componente, numero);
+      break;
+    case Leitura::fim_da_entrada:
+      std::fprintf(erros,
+                   "Aviso: a entrada terminou antes da %d.a componente do "
+                   "%d.o numero; fica 0.\n",
+                   componente, numero);
+      break;
+    case Leitura::fora_do_intervalo:
+      std::fprintf(erros,
+                   "Aviso: a %d.a componente do %d.o numero esta fora do "
+                   "intervalo de 32 bits; fica 0.\n",
+                   componente, numero);
+      break;
+  }
+}
+
+void avisa_denominador_zero(std::FILE* erros, int numero) {
+  std::fprintf(erros,
+               "Aviso: o %d.o numero tem denominador 0 e nao foi criado; fica "
+               "0/1.\n",
+               numero);
+}
+
+// Shows an operation's heading and result, then, when the result is not
+// exact, the warning that says so. Returns false when the output could not be
+// written.
+bool mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
+                     Racional resultado, bool exato, const char* aviso) {
+  std::fputs(titulo, saida);
+  imprime_racional(resultado, saida);
+  if (exato) {
+    return true;
+  }
+  if (!mostra(saida)) {
+    return false;
+  }
+  std::fputs(aviso, erros);
+  return true;
+}
+
+}  // namespace
+
+int dialogo(std::FILE* entrada, std::FILE* saida, std::FILE* erros,
+            void (*espera)()) {
+  // In the order typed: numerator and denominator of the first number, then
+  // of the second. A read that yields no number leaves its component at 0.
+  std::array<std::int32_t, 4> componentes{};
+  for (std::size_t i = 0; i < componentes.size(); ++i) {
+    const int componente = static_cast<int>(i % 2) + 1;
+    const int numero = static_cast<int>(i / 2) + 1;
+    std::fprintf(saida,
+                 "\nInsira a %d.a componente do %d.o numero: ", componente,
+                 numero);
+    if (!mostra(saida)) {
+      return falha_de_escrita(erros);
+    }
+    avisa_leitura(erros, le_inteiro(entrada, &componentes[i]), componente,
+                  numero);
+  }
+
+  // A number refused for its zero denominator keeps this starting value.
+  Racional numero1{0, 1};
+  Racional numero2{0, 1};
+  if (!cria_racional(componentes[0], componentes[1], &numero1)) {
+    avisa_denominador_zero(erros, 1);
+  }
+  if (!cria_racional(componentes[2], componentes[3], &numero2)) {
+    avisa_denominador_zero(erros, 2);
+  }
+
+  std::fputs("\n\n--- Numeros racionais criados ---\n", saida);
+  imprime_racional(numero1, saida);
+  imprime_racional(numero2, saida);
+
+  std::fputs("\n\n--- Operacoes entre os numeros criados ---\n\n", saida);
+  Racional resultado{0, 1};
+  bool exato = soma_racionais(numero1, numero2, &resultado);
+  if (!mostra_operacao(saida, erros, "Operacao Soma", resultado, exato,
+                       "Aviso: a soma excede o intervalo de 32 bits; o "
+                       "resultado mostrado nao e exato.\n")) {
+    return falha_de_escrita(erros);
+  }
+  exato = multiplica_racionais(numero1, numero2, &resultado);
+  if (!mostra_operacao(saida, erros, "\nOperacao Multiplicacao ", resultado,
+                       exato,
+                       "Aviso: o produto excede o intervalo de 32 bits; o "
+                       "resultado mostrado nao e exato.\n")) {
+    return falha_de_escrita(erros);
+  }
+
+  if (racionais_iguais(numero1, numero2) != 0) {
+    std::fputs("\nOperacao Igualdade\nOs dois numeros inseridos sao iguais.\n",
+               saida);
+  } else {
+    std::fputs(
+        "\nOperacao Igualdade\nOs dois numeros inseridos sao diferentes.\n",
+        saida);
+  }
+
+  if (!mostra(saida)) {
+    return falha_de_escrita(erros);
+  }
+  espera();
+  return 0;
+}

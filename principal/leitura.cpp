@@ -1,0 +1,55 @@
+#include "principal/leitura.hpp"
+
+#include <cstdint>
+
+namespace {
+
+bool e_digito(int c) { return c >= '0' && c <= '9'; }
+
+// isspace in the "C" locale, the one the program runs in: blank, \t, \n, \v,
+// \f and \r.
+bool e_espaco(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+Leitura le_inteiro(std::FILE* entrada, std::int32_t* destino) noexcept {
+  int c = std::getc(entrada);
+  while (e_espaco(c)) {
+    c = std::getc(entrada);
+  }
+  const bool negativo = c == '-';
+  if (c == '-' || c == '+') {
+    c = std::getc(entrada);
+  }
+  if (c == EOF) {
+    return Leitura::fim_da_entrada;
+  }
+  if (!e_digito(c)) {
+    std::ungetc(c, entrada);
+    return Leitura::nao_numero;
+  }
+
+  // The magnitude is kept in 64 bits and stops growing once it passes the
+  // largest one allowed, 2^31 for a negative number and 2^31 - 1 otherwise:
+  // it never exceeds 10 * 2^31 + 9, and the rest of the digits are only
+  // consumed, so any run of digits is read in constant memory.
+  const std::uint64_t maximo = negativo ? 2147483648U : 2147483647U;
+  std::uint64_t magnitude = 0;
+  bool cabe = true;
+  for (; e_digito(c); c = std::getc(entrada)) {
+    if (cabe) {
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+      cabe = magnitude <= maximo;
+    }
+  }
+  if (c != EOF) {
+    std::ungetc(c, entrada);
+  }
+  if (!cabe) {
+    return Leitura::fora_do_intervalo;
+  }
+  // Negating in unsigned arithmetic is modular, so -2^31 comes out exactly.
+  const auto bits = static_cast<std::uint32_t>(magnitude);
+  *destino = static_cast<std::int32_t>(negativo ? 0U - bits : bits);
+  return Leitura::lido;
+}
