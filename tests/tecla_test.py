@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""Tests of the final wait for a key, with racionais at a pseudo-terminal.
+
+Usage: tecla_test.py PROGRAM
+
+Each case starts the program in a session of its own whose controlling
+terminal is a fresh pseudo-terminal, and plays the user at its keyboard.
+"""
+
+import errno
+import fcntl
+import os
+import resource
+import select
+import signal
+import subprocess
+import sys
+import termios
+import time
+import unittest
+
+PROGRAMA = ""  # the racionais executable, set from the arguments
+PRAZO = 20.0  # seconds for anything expected to happen; only a hang uses it up
+FIM = b"Os dois numeros inseridos sao diferentes."
+
+
+class Terminal:
+    """A pseudo-terminal: the test holds the master side, the program the slave."""
+
+    def __init__(self):
+        self.mestre, self.escravo = os.openpty()
+        self.lido = b""  # everything the terminal has shown so far
+
+    def fecha(self):
+        for fd in (self.mestre, self.escravo):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+
+    def modos(self):
+        return termios.tcgetattr(self.escravo)
+
+    def digita(self, texto):
+        os.write(self.mestre, texto)
+
+    def espera_texto(self, texto):
+        """Reads what the terminal shows until `texto` has appeared."""
+        limite = time.monotonic() + PRAZO
+        while texto not in self.lido:
+            restante = limite - time.monotonic()
+            if restante <= 0:
+                raise AssertionError(f"{texto!r} not shown; shown: {self.lido!r}")
+            prontos, _, _ = select.select([self.mestre], [], [], restante)
+            if prontos:
+                self.lido += os.read(self.mestre, 4096)
+
+    def mostra_ate_agora(self):
+        """Reads whatever the terminal has shown and not yet been read."""
+        while select.select([self.mestre], [], [], 0.2)[0]:
+            try:
+                bloco = os.read(self.mestre, 4096)
+            except OSError:
+                break
+            if not bloco:
+                break
+            self.lido += bloco
+        return self.lido
+
+    def pendente(self):
+        """What the program left unread in the terminal's input."""
+        modos = self.modos()
+        crus = list(modos)
+        crus[3] &= ~termios.ICANON
+        crus[6] = list(modos[6])
+        crus[6][termios.VMIN] = 0
+        crus[6][termios.VTIME] = 0
+        termios.tcsetattr(self.escravo, termios.TCSANOW, crus)
+        try:
+            return os.read(self.escravo, 4096)
+        finally:
+            termios.tcsetattr(self.escravo, termios.TCSANOW, modos)
+
+
+def inicia(terminal, stdin=None, stdout=None, ignorados=()):
+    """Starts the program with `terminal` as its controlling terminal; its
+    standard streams are the terminal unless given."""
+
+    def no_filho():
+        fcntl.ioctl(terminal.escravo, termios.TIOCSCTTY, 0)
+        resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        for sinal in ignorados:
+            signal.signal(sinal, signal.SIG_IGN)
+
+    return subprocess.Popen(
+        [PROGRAMA],
+        stdin=terminal.escravo if stdin is None else stdin,
+        stdout=terminal.escravo if stdout is None else stdout,
+        stderr=terminal.escravo,
+        start_new_session=True,
+        pass_fds=[terminal.escravo],
+        preexec_fn=no_filho,
+    )
+
+
+def espera_fim(processo):
+    return processo.wait(timeout=PRAZO)
+
+
+class Tecla(unittest.TestCase):
+    def setUp(self):
+        self.terminal = Terminal()
+        self.addCleanup(self.terminal.fecha)
+        self.antes = self.terminal.modos()
+        self.processos = []
+
+    def tearDown(self):
+        for processo in self.processos:
+            if processo.poll() is None:
+                processo.kill()
+                processo.wait()
+
+    def inicia(self, **opcoes):
+        self.processos.append(inicia(self.terminal, **opcoes))
+        return self.processos[-1]
+
+    def inicia_com_entrada(self, **opcoes):
+        """Starts the program with its numbers piped in, and waits for it to
+        reach the wait for a key."""
+        processo = self.inicia(stdin=subprocess.PIPE, **opcoes)
+        processo.stdin.write(b"1 2 3 4\n")
+        processo.stdin.close()
+        self.espera_a_tecla()
+        return processo
+
+    def espera_a_tecla(self):
+        """Waits until the program has set the terminal up for the key."""
+        limite = time.monotonic() + PRAZO
+        while self.terminal.modos()[3] & termios.ICANON:
+            self.assertIsNone(self.processos[-1].poll(), "ended without waiting for a key")
+            self.assertLess(time.monotonic(), limite, "never waited for a key")
+            time.sleep(0.01)
+        modos = self.terminal.modos()
+        self.assertFalse(modos[3] & termios.ECHO, "the key would be echoed")
+        self.assertFalse(modos[3] & termios.ISIG, "Ctrl-C would not be a key")
+        time.sleep(0.2)
+        self.assertIsNone(self.processos[-1].poll(), "ended without waiting for a key")
+
+    def test_digitado_no_terminal_espera_uma_tecla_nova_sem_eco(self):
+        processo = self.inicia()
+        for numero, prompt in zip(
+            [b"1", b"2", b"3", b"4"],
+            [b"1.a componente do 1.o", b"2.a componente do 1.o",
+             b"1.a componente do 2.o", b"2.a componente do 2.o"],
+        ):
+            self.terminal.espera_texto(b"Insira a " + prompt + b" numero: ")
+            self.terminal.digita(numero + b"\n")
+        self.terminal.espera_texto(FIM)
+        self.espera_a_tecla()
+        mostrado = self.terminal.mostra_ate_agora()
+        self.terminal.digita(b"k")
+        self.assertEqual(espera_fim(processo), 0)
+        self.assertEqual(self.terminal.mostra_ate_agora(), mostrado, "the key was echoed")
+        self.assertEqual(self.terminal.modos(), self.antes)
+        self.assertEqual(self.terminal.pendente(), b"")
+
+    def test_com_a_entrada_num_pipe_a_tecla_vem_do_terminal(self):
+        processo = self.inicia_com_entrada()
+        self.terminal.digita(b" ")
+        self.assertEqual(espera_fim(processo), 0)
+        self.assertEqual(self.terminal.modos(), self.antes)
+
+    def test_com_a_saida_num_pipe_tudo_aparece_antes_da_espera(self):
+        # As in `racionais | cat`: each prompt shows before its read, and the
+        # whole dialogue before the wait.
+        processo = self.inicia(stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        saida = b""
+        for numero in [b"1", b"2", b"3", b"4"]:
+            while not saida.endswith(b" numero: "):
+                pronto, _, _ = select.select([processo.stdout], [], [], PRAZO)
+                self.assertTrue(pronto, f"prompt not shown; shown: {saida!r}")
+                saida += os.read(processo.stdout.fileno(), 4096)
+            processo.stdin.write(numero + b"\n")
+            processo.stdin.flush()
+            saida += b"|"  # marks the point reached, for the next prompt
+        processo.stdin.close()
+        self.espera_a_tecla()
+        pronto, _, _ = select.select([processo.stdout], [], [], PRAZO)
+        self.assertTrue(pronto)
+        saida += os.read(processo.stdout.fileno(), 4096)
+        self.assertTrue(saida.endswith(FIM + b"\n"), saida)
+        self.terminal.digita(b"k")
+        self.assertEqual(espera_fim(processo), 0)
+        self.assertEqual(processo.stdout.read(), b"")
+        processo.stdout.close()
+
+    def test_teclas_de_sinal_e_de_varios_bytes_sao_teclas(self):
+        teclas = {
+            "Ctrl-C": b"\x03",
+            "Ctrl-\\": b"\x1c",
+            "Ctrl-Z": b"\x1a",
+            "Ctrl-S": b"\x13",
+            "Ctrl-D": b"\x04",
+            "Esc": b"\x1b",
+            "seta": b"\x1b[A",
+            "F5": b"\x1b[15~",
+            "Enter": b"\r",
+            "colagem": b"echo colado; " * 20,
+        }
+        for nome, tecla in teclas.items():
+            with self.subTest(nome):
+                processo = self.inicia_com_entrada()
+                self.terminal.digita(tecla)
+                self.assertEqual(espera_fim(processo), 0)
+                self.assertEqual(self.terminal.modos(), self.antes)
+                self.assertEqual(self.terminal.pendente(), b"", "left for the shell")
+
+    def test_um_sinal_durante_a_espera_restaura_o_terminal(self):
+        for sinal in [signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGQUIT]:
+            with self.subTest(sinal.name):
+                processo = self.inicia_com_entrada()
+                processo.send_signal(sinal)
+                self.assertEqual(espera_fim(processo), -sinal)
+                self.assertEqual(self.terminal.modos(), self.antes)
+
+    def test_um_sinal_ignorado_ao_iniciar_continua_ignorado(self):
+        processo = self.inicia_com_entrada(ignorados=[signal.SIGINT])
+        processo.send_signal(signal.SIGINT)
+        time.sleep(0.2)
+        self.assertIsNone(processo.poll())
+        self.terminal.digita(b"k")
+        self.assertEqual(espera_fim(processo), 0)
+        self.assertEqual(self.terminal.modos(), self.antes)
+
+    def test_o_terminal_desligado_termina_a_espera(self):
+        processo = self.inicia_com_entrada()
+        os.close(self.terminal.mestre)
+        self.assertIn(espera_fim(processo), (0, -signal.SIGHUP))
+
+
+class SemTerminal(unittest.TestCase):
+    def test_sem_terminal_nao_espera(self):
+        resultado = subprocess.run(
+            [PROGRAMA],
+            input=b"1 2 3 4\n",
+            capture_output=True,
+            start_new_session=True,
+            timeout=PRAZO,
+            check=False,
+        )
+        self.assertTrue(resultado.stdout.endswith(FIM + b"\n"))
+        self.assertEqual(resultado.returncode, 0)
+
+
+if __name__ == "__main__":
+    PROGRAMA = sys.argv[1]
+    unittest.main(argv=sys.argv[:1], verbosity=2)
