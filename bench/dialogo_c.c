@@ -1,0 +1,90 @@
+/* The dialogue of racionais written plainly in C with stdio: printf, scanf,
+   32-bit arithmetic and the usual POSIX stand-in for _getch, with no checks
+   and no warnings. It is the baseline that the cost of racionais is measured
+   against. */
+
+#include <stdio.h>
+#include <termios.h>
+#include <unistd.h>
+
+typedef struct {
+  int numerador;
+  int denominador;
+} Racional;
+
+static void cria_racional(int numerador, int denominador, Racional* destino) {
+  if (denominador != 0) {
+    destino->numerador = numerador;
+    destino->denominador = denominador;
+  }
+}
+
+static void soma_racionais(Racional a, Racional b, Racional* resultado) {
+  resultado->denominador = a.denominador * b.denominador;
+  resultado->numerador =
+      a.numerador * b.denominador + b.numerador * a.denominador;
+}
+
+static void multiplica_racionais(Racional a, Racional b, Racional* resultado) {
+  resultado->denominador = a.denominador * b.denominador;
+  resultado->numerador = a.numerador * b.numerador;
+}
+
+static int racionais_iguais(Racional a, Racional b) {
+  return a.numerador * b.denominador == a.denominador * b.numerador;
+}
+
+static void imprime_racional(Racional r) {
+  printf("\nRacional: %d/%d \n", r.numerador, r.denominador);
+}
+
+/* One key from standard input, not echoed and without Enter; nothing to wait
+   for when standard input is not a terminal. */
+static void espera_tecla(void) {
+  struct termios antes, agora;
+  if (tcgetattr(STDIN_FILENO, &antes) != 0) {
+    return;
+  }
+  agora = antes;
+  agora.c_lflag &= (tcflag_t) ~(ICANON | ECHO);
+  tcsetattr(STDIN_FILENO, TCSANOW, &agora);
+  getchar();
+  tcsetattr(STDIN_FILENO, TCSANOW, &antes);
+}
+
+int main(void) {
+  int componentes[4] = {0, 0, 0, 0};
+  Racional numero1 = {0, 1};
+  Racional numero2 = {0, 1};
+  Racional resultado;
+  int i;
+
+  for (i = 0; i < 4; i++) {
+    printf("\nInsira a %d.a componente do %d.o numero: ", i % 2 + 1, i / 2 + 1);
+    fflush(stdout);
+    scanf("%d", &componentes[i]);
+  }
+  cria_racional(componentes[0], componentes[1], &numero1);
+  cria_racional(componentes[2], componentes[3], &numero2);
+
+  printf("\n\n--- Numeros racionais criados ---\n");
+  imprime_racional(numero1);
+  imprime_racional(numero2);
+
+  printf("\n\n--- Operacoes entre os numeros criados ---\n\n");
+  soma_racionais(numero1, numero2, &resultado);
+  printf("Operacao Soma");
+  imprime_racional(resultado);
+  multiplica_racionais(numero1, numero2, &resultado);
+  printf("\nOperacao Multiplicacao ");
+  imprime_racional(resultado);
+
+  if (racionais_iguais(numero1, numero2)) {
+    printf("\nOperacao Igualdade\nOs dois numeros inseridos sao iguais.\n");
+  } else {
+    printf("\nOperacao Igualdade\nOs dois numeros inseridos sao diferentes.\n");
+  }
+  fflush(stdout);
+  espera_tecla();
+  return 0;
+}
