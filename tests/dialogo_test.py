@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """End-to-end tests of racionais: the dialogue run with piped input.
 
-Usage: dialogo_test.py PROGRAM [COMMAND...]
+Usage: dialogo_test.py [--crlf] PROGRAM [COMMAND...]
 
 PROGRAM is the racionais executable; a COMMAND after it, such as an emulator,
-is put in front of it to run it. Each case runs the program in a session of
+is put in front of it to run it. With --crlf every line the program writes
+must end in CR LF, as Windows text mode writes it, where it ends in LF
+elsewhere; nothing else may differ. Each case runs the program in a session of
 its own, with no controlling terminal, so the final wait for a key returns at
 once.
 """
@@ -15,6 +17,7 @@ import sys
 import unittest
 
 PROGRAMA = []  # the command that runs racionais, set from the arguments
+FIM_DE_LINHA = [b"\n"]  # how the program ends its lines, set from the arguments
 
 # The whole of what the program writes for the inputs 1, 2, 3 and 4, byte for
 # byte.
@@ -180,6 +183,11 @@ CASOS = [
 ]
 
 
+def linhas(texto):
+    """The text as the program writes it, with its own line ends."""
+    return texto.replace(b"\n", FIM_DE_LINHA[0])
+
+
 def executa(entrada, **opcoes):
     return subprocess.run(
         PROGRAMA,
@@ -199,8 +207,8 @@ class Dialogo(unittest.TestCase):
         for nome, entrada, saida_esperada, erros_esperados, status in CASOS:
             with self.subTest(nome):
                 resultado = executa(entrada)
-                self.assertEqual(resultado.stdout, saida_esperada)
-                self.assertEqual(resultado.stderr, erros_esperados)
+                self.assertEqual(resultado.stdout, linhas(saida_esperada))
+                self.assertEqual(resultado.stderr, linhas(erros_esperados))
                 self.assertEqual(resultado.returncode, status)
 
     def test_cada_aviso_vem_logo_depois_do_passo_a_que_se_refere(self):
@@ -239,7 +247,7 @@ class Dialogo(unittest.TestCase):
                     entrada, stdout=subprocess.PIPE, stderr=subprocess.STDOUT
                 )
                 texto = resultado.stdout
-                posicoes = [texto.find(parte) for parte in ordem]
+                posicoes = [texto.find(linhas(parte)) for parte in ordem]
                 self.assertNotIn(-1, posicoes, texto)
                 self.assertEqual(posicoes, sorted(posicoes), texto)
                 self.assertEqual(resultado.returncode, 0)
@@ -250,10 +258,16 @@ class Dialogo(unittest.TestCase):
             resultado = executa(
                 b"1 2 3 4\n", stdout=cheio, stderr=subprocess.PIPE
             )
-        self.assertEqual(resultado.stderr, b"Erro: falha ao escrever a saida.\n")
+        self.assertEqual(
+            resultado.stderr, linhas(b"Erro: falha ao escrever a saida.\n")
+        )
         self.assertEqual(resultado.returncode, 1)
 
 
 if __name__ == "__main__":
-    PROGRAMA[:] = sys.argv[2:] + sys.argv[1:2]
+    argumentos = sys.argv[1:]
+    if argumentos[:1] == ["--crlf"]:
+        FIM_DE_LINHA[0] = b"\r\n"
+        argumentos = argumentos[1:]
+    PROGRAMA[:] = argumentos[1:] + argumentos[:1]
     unittest.main(argv=sys.argv[:1], verbosity=2)

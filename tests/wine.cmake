@@ -1,0 +1,32 @@
+# Starts the one wine server that a test run shares and makes its prefix
+# ready, or ends it.
+#
+# The first run in a new prefix starts wine's background services, which hold
+# that run's pipes open until they exit; so the prefix is made ready by a run
+# whose output goes nowhere, and the tests that follow pay no start-up.
+#
+# Run as: cmake -DWINE=<wine> -DWINESERVER=<wineserver> -DPREFIXO=<prefix>
+#         -DACAO=prepara -DPROGRAMA=<program.exe> -P wine.cmake
+#         cmake -DWINESERVER=<wineserver> -DPREFIXO=<prefix> -DACAO=encerra
+#         -P wine.cmake
+
+set(ENV{WINEPREFIX} ${PREFIXO})
+set(ENV{WINEDEBUG} -all)
+
+if(ACAO STREQUAL "prepara")
+  file(MAKE_DIRECTORY ${PREFIXO})
+  # Both leave processes behind, which must not hold this script's pipes.
+  foreach(comando "${WINESERVER};--persistent" "${WINE};${PROGRAMA}")
+    execute_process(
+      COMMAND ${comando}
+      INPUT_FILE /dev/null
+      OUTPUT_FILE /dev/null
+      ERROR_FILE /dev/null
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+elseif(ACAO STREQUAL "encerra")
+  execute_process(COMMAND ${WINESERVER} --kill)
+  execute_process(COMMAND ${WINESERVER} --wait)
+else()
+  message(FATAL_ERROR "unknown ACAO: ${ACAO}")
+endif()
