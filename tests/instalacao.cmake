@@ -3,7 +3,11 @@
 # the package and links racional::racional.
 #
 # Run as: cmake -DBUILD=<build dir> -DSOURCE=<consumer source> -DWORK=<scratch
-#         dir> [-DGENERATOR=...] [-DCXX=<compiler>] -P instalacao.cmake
+#         dir> [-DGENERATOR=...] [-DCXX=<compiler>] [-DCXXFLAGS=<flags>]
+#         [-DLDFLAGS=<flags>] -P instalacao.cmake
+#
+# The consumer is built with the compiler and flags of the build it installs
+# (a sanitized library needs a sanitized link).
 
 set(prefixo ${WORK}/prefixo)
 file(REMOVE_RECURSE ${WORK})
@@ -19,6 +23,7 @@ endforeach()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR}
           -DCMAKE_PREFIX_PATH=${prefixo} -DCMAKE_CXX_COMPILER=${CXX}
+          -DCMAKE_CXX_FLAGS=${CXXFLAGS} -DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}
   COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build
                 COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
