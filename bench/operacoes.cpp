@@ -73,7 +73,7 @@ void BM_cria_racional(benchmark::State& estado) {
 
 void BM_soma_racionais(benchmark::State& estado) {
   com_pares(estado, [](Racional a, Racional b) {
-    Racional r;
+    Racional r{};
     bool exata = soma_racionais(a, b, &r);
     benchmark::DoNotOptimize(exata);
     benchmark::DoNotOptimize(r);
@@ -82,7 +82,7 @@ void BM_soma_racionais(benchmark::State& estado) {
 
 void BM_soma_em_32_bits(benchmark::State& estado) {
   com_pares(estado, [](Racional a, Racional b) {
-    Racional r;
+    Racional r{};
     soma_em_32_bits(a, b, &r);
     benchmark::DoNotOptimize(r);
   });
@@ -90,7 +90,7 @@ void BM_soma_em_32_bits(benchmark::State& estado) {
 
 void BM_multiplica_racionais(benchmark::State& estado) {
   com_pares(estado, [](Racional a, Racional b) {
-    Racional r;
+    Racional r{};
     bool exato = multiplica_racionais(a, b, &r);
     benchmark::DoNotOptimize(exato);
     benchmark::DoNotOptimize(r);
@@ -99,7 +99,7 @@ void BM_multiplica_racionais(benchmark::State& estado) {
 
 void BM_multiplica_em_32_bits(benchmark::State& estado) {
   com_pares(estado, [](Racional a, Racional b) {
-    Racional r;
+    Racional r{};
     multiplica_em_32_bits(a, b, &r);
     benchmark::DoNotOptimize(r);
   });

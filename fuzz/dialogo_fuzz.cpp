@@ -96,13 +96,13 @@ constexpr std::string_view aviso_produto =
     "e exato.\n";
 
 void confere_resultado(Racional mostrado, Exato numerador, Exato denominador,
-                       std::string_view erros, std::string_view aviso) {
+                       std::string_view avisos, std::string_view aviso) {
   exige(mostrado.numerador == baixos_32(numerador),
         "a numerator that is not the low 32 bits of the exact one");
   exige(mostrado.denominador == baixos_32(denominador),
         "a denominator that is not the low 32 bits of the exact one");
   const bool exato = cabe_em_32(numerador) && cabe_em_32(denominador);
-  exige(exato == (erros.find(aviso) == std::string_view::npos),
+  exige(exato == (avisos.find(aviso) == std::string_view::npos),
         "a warning on a result that fits, or none on one that does not");
 }
 
@@ -149,15 +149,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados,
   t.literal("Operacao Soma");
   confere_resultado(
       t.racional(),
-      Exato{a.numerador} * b.denominador + Exato{b.numerador} * a.denominador,
-      Exato{a.denominador} * b.denominador, avisos, aviso_soma);
+      vezes(a.numerador, b.denominador) + vezes(b.numerador, a.denominador),
+      vezes(a.denominador, b.denominador), avisos, aviso_soma);
   t.literal("\nOperacao Multiplicacao ");
-  confere_resultado(t.racional(), Exato{a.numerador} * b.numerador,
-                    Exato{a.denominador} * b.denominador, avisos,
-                    aviso_produto);
+  confere_resultado(t.racional(), vezes(a.numerador, b.numerador),
+                    vezes(a.denominador, b.denominador), avisos, aviso_produto);
   t.literal("\nOperacao Igualdade\nOs dois numeros inseridos sao ");
   const bool iguais =
-      Exato{a.numerador} * b.denominador == Exato{b.numerador} * a.denominador;
+      vezes(a.numerador, b.denominador) == vezes(b.numerador, a.denominador);
   t.literal(iguais ? "iguais.\n" : "diferentes.\n");
   exige(t.acabou(), "output after the equality line");
 

@@ -9,21 +9,25 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstddef>
 
 namespace {
 
 // The signals that end the run by default and may come during the wait, from
 // the keyboard of another terminal, from kill or from a hang-up.
-constexpr int sinais[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-constexpr int num_sinais = sizeof sinais / sizeof sinais[0];
+constexpr std::array sinais{SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
 constexpr unsigned char escape = 0x1b;
 
 // The terminal waited on and its modes before the wait, for the handler below;
 // both are set before the handler is installed and kept until it is removed.
+// A signal handler can reach nothing else, hence the globals.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 int terminal = -1;
 termios modos_antes;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 
@@ -44,10 +48,10 @@ namespace {
 // the escape alone, so a lone escape waits briefly, as curses does, for the
 // rest to arrive and be discarded with it when the terminal is restored.
 void le_tecla(int fd) {
-  unsigned char bytes[32];
+  std::array<unsigned char, 32> bytes{};
   ssize_t lidos = 0;
   do {
-    lidos = read(fd, bytes, sizeof bytes);
+    lidos = read(fd, bytes.data(), bytes.size());
   } while (lidos < 0 && errno == EINTR);
   if (lidos == 1 && bytes[0] == escape) {
     pollfd resto{fd, POLLIN, 0};
@@ -73,13 +77,13 @@ void espera_tecla() noexcept {
   modos_antes = modos;
 
   // A signal that was ignored when the run began stays ignored.
-  struct sigaction anteriores[num_sinais] = {};
-  bool instalado[num_sinais] = {};
+  std::array<struct sigaction, sinais.size()> anteriores{};
+  std::array<bool, sinais.size()> instalado{};
   struct sigaction acao {};
   acao.sa_handler = restaura_e_termina;
   acao.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   sigemptyset(&acao.sa_mask);
-  for (int i = 0; i < num_sinais; ++i) {
+  for (std::size_t i = 0; i < sinais.size(); ++i) {
     sigaction(sinais[i], nullptr, &anteriores[i]);
     if (anteriores[i].sa_handler != SIG_IGN) {
       instalado[i] = sigaction(sinais[i], &acao, nullptr) == 0;
@@ -100,7 +104,7 @@ void espera_tecla() noexcept {
   // arrow's bytes, so that none of it reaches the shell.
   tcsetattr(fd, TCSAFLUSH, &modos_antes);
 
-  for (int i = 0; i < num_sinais; ++i) {
+  for (std::size_t i = 0; i < sinais.size(); ++i) {
     if (instalado[i]) {
       sigaction(sinais[i], &anteriores[i], nullptr);
     }

@@ -28,9 +28,9 @@ void confere(Racional a, Racional b) {
   SCOPED_TRACE(testing::Message()
                << a.numerador << "/" << a.denominador << " and " << b.numerador
                << "/" << b.denominador);
-  const Exato ad = Exato{a.numerador} * b.denominador;
-  const Exato bc = Exato{b.numerador} * a.denominador;
-  const Exato denominador = Exato{a.denominador} * b.denominador;
+  const Exato ad = vezes(a.numerador, b.denominador);
+  const Exato bc = vezes(b.numerador, a.denominador);
+  const Exato denominador = vezes(a.denominador, b.denominador);
 
   Racional soma{};
   const bool soma_exata = soma_racionais(a, b, &soma);
@@ -38,7 +38,7 @@ void confere(Racional a, Racional b) {
   EXPECT_EQ(soma.denominador, baixos_32(denominador));
   EXPECT_EQ(soma_exata, cabe_em_32(ad + bc) && cabe_em_32(denominador));
 
-  const Exato numerador_produto = Exato{a.numerador} * b.numerador;
+  const Exato numerador_produto = vezes(a.numerador, b.numerador);
   Racional produto{};
   const bool produto_exato = multiplica_racionais(a, b, &produto);
   EXPECT_EQ(produto.numerador, baixos_32(numerador_produto));

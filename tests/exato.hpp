@@ -11,6 +11,11 @@
 // magnitude), with room to spare.
 __extension__ typedef __int128 Exato;
 
+// The exact product of two 32-bit values.
+inline Exato vezes(std::int32_t x, std::int32_t y) {
+  return static_cast<Exato>(x) * y;
+}
+
 inline bool cabe_em_32(Exato x) {
   return x >= std::numeric_limits<std::int32_t>::min() &&
          x <= std::numeric_limits<std::int32_t>::max();
