@@ -29,24 +29,26 @@ Leitura le_inteiro(std::FILE* entrada, std::int32_t* destino) noexcept {
     return Leitura::nao_numero;
   }
 
-  // The magnitude is kept in 64 bits and stops growing once it passes the
-  // largest one allowed, 2^31 for a negative number and 2^31 - 1 otherwise:
-  // it never exceeds 10 * 2^31 + 9, and the rest of the digits are only
-  // consumed, so any run of digits is read in constant memory.
+  // Leading zeros change nothing, and once the magnitude passes the largest
+  // one allowed (2^31 for a negative number, 2^31 - 1 otherwise) no digit can
+  // bring it back: both runs are skipped with scanf's %*[...], which reads
+  // without storing, so any run of digits costs constant memory, and far less
+  // time than a getc per byte. The magnitude never exceeds 10 * 2^31 + 9.
+  if (c == '0') {
+    std::fscanf(entrada, "%*[0]");
+    c = std::getc(entrada);
+  }
   const std::uint64_t maximo = negativo ? 2147483648U : 2147483647U;
   std::uint64_t magnitude = 0;
-  bool cabe = true;
   for (; e_digito(c); c = std::getc(entrada)) {
-    if (cabe) {
-      magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-      cabe = magnitude <= maximo;
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+    if (magnitude > maximo) {
+      std::fscanf(entrada, "%*[0123456789]");
+      return Leitura::fora_do_intervalo;
     }
   }
   if (c != EOF) {
     std::ungetc(c, entrada);
-  }
-  if (!cabe) {
-    return Leitura::fora_do_intervalo;
   }
   // Negating in unsigned arithmetic is modular, so -2^31 comes out exactly.
   const auto bits = static_cast<std::uint32_t>(magnitude);

@@ -80,6 +80,8 @@ TEST(LeInteiro, SegueAsRegrasDeScanfComD) {
        {falha(Leitura::fora_do_intervalo)},
        "x"},
       {std::string(1000000, '0') + "7", {lido(7)}, ""},
+      {"-0000000002147483648", {lido(-2147483647 - 1)}, ""},
+      {"000,", {lido(0)}, ","},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(testing::Message()
