@@ -21,10 +21,6 @@ int falha_de_escrita(std::FILE* erros) {
   return 1;
 }
 
-// Each warning is flushed as soon as it is written: the Windows C runtime
-// buffers standard error when it is not a console, and a warning must stand
-// right after the step it concerns.
-
 void avisa_leitura(std::FILE* erros, Leitura leitura, int componente,
                    int numero) {
   switch (leitura) {
@@ -49,7 +45,6 @@ void avisa_leitura(std::FILE* erros, Leitura leitura, int componente,
                    componente, numero);
       break;
   }
-  std::fflush(erros);
 }
 
 void avisa_denominador_zero(std::FILE* erros, int numero) {
@@ -57,7 +52,6 @@ void avisa_denominador_zero(std::FILE* erros, int numero) {
                "Aviso: o %d.o numero tem denominador 0 e nao foi criado; fica "
                "0/1.\n",
                numero);
-  std::fflush(erros);
 }
 
 // Shows an operation's heading and result, then, when the result is not
@@ -74,7 +68,6 @@ bool mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
     return false;
   }
   std::fputs(aviso, erros);
-  std::fflush(erros);
   return true;
 }
 
