@@ -71,50 +71,22 @@ void BM_cria_racional(benchmark::State& estado) {
   });
 }
 
-void BM_soma_racionais(benchmark::State& estado) {
-  com_pares(estado, [](Racional a, Racional b) {
+// An operation that writes its result through a pointer: the library's,
+// which also return whether the result is exact, or a plain one.
+template <typename Operacao>
+void BM_resultado(benchmark::State& estado, Operacao operacao) {
+  com_pares(estado, [operacao](Racional a, Racional b) {
     Racional r{};
-    bool exata = soma_racionais(a, b, &r);
-    benchmark::DoNotOptimize(exata);
+    operacao(a, b, &r);
     benchmark::DoNotOptimize(r);
   });
 }
 
-void BM_soma_em_32_bits(benchmark::State& estado) {
-  com_pares(estado, [](Racional a, Racional b) {
-    Racional r{};
-    soma_em_32_bits(a, b, &r);
-    benchmark::DoNotOptimize(r);
-  });
-}
-
-void BM_multiplica_racionais(benchmark::State& estado) {
-  com_pares(estado, [](Racional a, Racional b) {
-    Racional r{};
-    bool exato = multiplica_racionais(a, b, &r);
-    benchmark::DoNotOptimize(exato);
-    benchmark::DoNotOptimize(r);
-  });
-}
-
-void BM_multiplica_em_32_bits(benchmark::State& estado) {
-  com_pares(estado, [](Racional a, Racional b) {
-    Racional r{};
-    multiplica_em_32_bits(a, b, &r);
-    benchmark::DoNotOptimize(r);
-  });
-}
-
-void BM_racionais_iguais(benchmark::State& estado) {
-  com_pares(estado, [](Racional a, Racional b) {
-    int iguais = racionais_iguais(a, b);
-    benchmark::DoNotOptimize(iguais);
-  });
-}
-
-void BM_iguais_em_32_bits(benchmark::State& estado) {
-  com_pares(estado, [](Racional a, Racional b) {
-    int iguais = iguais_em_32_bits(a, b);
+// An operation that returns whether its operands are equal.
+template <typename Operacao>
+void BM_comparacao(benchmark::State& estado, Operacao operacao) {
+  com_pares(estado, [operacao](Racional a, Racional b) {
+    int iguais = operacao(a, b);
     benchmark::DoNotOptimize(iguais);
   });
 }
@@ -133,12 +105,12 @@ void BM_imprime_racional(benchmark::State& estado) {
 }  // namespace
 
 BENCHMARK(BM_cria_racional);
-BENCHMARK(BM_soma_racionais);
-BENCHMARK(BM_soma_em_32_bits);
-BENCHMARK(BM_multiplica_racionais);
-BENCHMARK(BM_multiplica_em_32_bits);
-BENCHMARK(BM_racionais_iguais);
-BENCHMARK(BM_iguais_em_32_bits);
+BENCHMARK_CAPTURE(BM_resultado, soma_racionais, soma_racionais);
+BENCHMARK_CAPTURE(BM_resultado, soma_em_32_bits, soma_em_32_bits);
+BENCHMARK_CAPTURE(BM_resultado, multiplica_racionais, multiplica_racionais);
+BENCHMARK_CAPTURE(BM_resultado, multiplica_em_32_bits, multiplica_em_32_bits);
+BENCHMARK_CAPTURE(BM_comparacao, racionais_iguais, racionais_iguais);
+BENCHMARK_CAPTURE(BM_comparacao, iguais_em_32_bits, iguais_em_32_bits);
 BENCHMARK(BM_imprime_racional);
 
 BENCHMARK_MAIN();
