@@ -21,6 +21,10 @@ int falha_de_escrita(std::FILE* erros) {
   return 1;
 }
 
+// Each warning is flushed as soon as it is written, so that it stands right
+// after the step it concerns even where standard error is buffered, as the
+// Windows C runtime buffers it when it is not a console.
+
 void avisa_leitura(std::FILE* erros, Leitura leitura, int componente,
                    int numero) {
   switch (leitura) {
@@ -45,6 +49,7 @@ void avisa_leitura(std::FILE* erros, Leitura leitura, int componente,
                    componente, numero);
       break;
   }
+  std::fflush(erros);
 }
 
 void avisa_denominador_zero(std::FILE* erros, int numero) {
@@ -52,6 +57,7 @@ void avisa_denominador_zero(std::FILE* erros, int numero) {
                "Aviso: o %d.o numero tem denominador 0 e nao foi criado; fica "
                "0/1.\n",
                numero);
+  std::fflush(erros);
 }
 
 // Shows an operation's heading and result, then, when the result is not
@@ -68,6 +74,7 @@ bool mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
     return false;
   }
   std::fputs(aviso, erros);
+  std::fflush(erros);
   return true;
 }
 
