@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <vector>
 
 #include "racional/racional.hpp"
 #include "tests/exato.hpp"

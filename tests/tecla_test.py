@@ -7,7 +7,6 @@ Each case starts the program in a session of its own whose controlling
 terminal is a fresh pseudo-terminal, and plays the user at its keyboard.
 """
 
-import errno
 import fcntl
 import os
 import resource
