@@ -10,6 +10,13 @@ bool e_digito(int c) { return c >= '0' && c <= '9'; }
 // \f and \r.
 bool e_espaco(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The character that follows a run skipped by fscanf("%*[...]"), given that
+// call's result: a conversion that stores nothing returns 0, or EOF when the
+// input ended (or failed) before it, and then nothing follows the run.
+int depois_do_salto(std::FILE* entrada, int salto) {
+  return salto == EOF ? EOF : std::getc(entrada);
+}
+
 }  // namespace
 
 Leitura le_inteiro(std::FILE* entrada, std::int32_t* destino) noexcept {
@@ -35,20 +42,22 @@ Leitura le_inteiro(std::FILE* entrada, std::int32_t* destino) noexcept {
   // without storing, so any run of digits costs constant memory, and far less
   // time than a getc per byte. The magnitude never exceeds 10 * 2^31 + 9.
   if (c == '0') {
-    std::fscanf(entrada, "%*[0]");
-    c = std::getc(entrada);
+    c = depois_do_salto(entrada, std::fscanf(entrada, "%*[0]"));
   }
   const std::uint64_t maximo = negativo ? 2147483648U : 2147483647U;
   std::uint64_t magnitude = 0;
   for (; e_digito(c); c = std::getc(entrada)) {
     magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
     if (magnitude > maximo) {
-      std::fscanf(entrada, "%*[0123456789]");
-      return Leitura::fora_do_intervalo;
+      c = depois_do_salto(entrada, std::fscanf(entrada, "%*[0123456789]"));
+      break;
     }
   }
   if (c != EOF) {
     std::ungetc(c, entrada);
+  }
+  if (magnitude > maximo) {
+    return Leitura::fora_do_intervalo;
   }
   // Negating in unsigned arithmetic is modular, so -2^31 comes out exactly.
   const auto bits = static_cast<std::uint32_t>(magnitude);
