@@ -1,49 +1,99 @@
-# Makes the release package of a build and checks that it holds the program
-# and the library's header; then puts the program it holds in
-# ${WORK}/programa, where the dialogue tests run it.
+# Makes the release packages of a build and checks that each holds exactly
+# its files; then puts the program they hold in ${WORK}/programa, where the
+# dialogue tests run it.
 #
-# A .zip is unpacked. A .deb is installed by dpkg into a root of its own,
-# with this machine's package database, so that its dependencies are checked
-# as on a real install.
+# On Windows the one .zip is unpacked, and its texts must have CR LF line
+# ends. On Debian the two .deb packages are installed by dpkg into a root of
+# their own, with a copy of this machine's package database, so that their
+# dependencies are checked as on a real install.
 #
 # Run as: cmake -DCPACK=<cpack> -DBUILD=<build dir> -DWORK=<scratch dir>
-#         -DPROGRAMA=<program file name> -P pacote.cmake
+#         -DPROGRAMA=<program file name> -DLIBDIR=<library folder>
+#         -DCONFIG=<build type, in lower case> -P pacote.cmake
 
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B
                         ${WORK}/pacotes OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-file(GLOB pacote ${WORK}/pacotes/*.zip ${WORK}/pacotes/*.deb)
-list(LENGTH pacote quantos)
-if(NOT quantos EQUAL 1)
-  message(FATAL_ERROR "expected one package, found: ${pacote}")
-endif()
-message(STATUS "package: ${pacote}")
+file(GLOB pacotes RELATIVE ${WORK}/pacotes ${WORK}/pacotes/*.zip
+     ${WORK}/pacotes/*.deb)
+message(STATUS "packages: ${pacotes}")
+
+# Fails unless the list named `achados` holds exactly the files that follow.
+function(confere o_que achados)
+  set(esperados ${ARGN})
+  list(SORT ${achados})
+  list(SORT esperados)
+  if(NOT ${achados} STREQUAL esperados)
+    message(FATAL_ERROR "${o_que} holds:\n  ${${achados}}\nexpected:\n  ${esperados}")
+  endif()
+endfunction()
 
 set(raiz ${WORK}/raiz)
-if(pacote MATCHES "\\.zip$")
-  file(ARCHIVE_EXTRACT INPUT ${pacote} DESTINATION ${raiz})
+if(pacotes MATCHES "\\.zip")
+  if(NOT pacotes MATCHES "^racionais-[^;]*-win64\\.zip$")
+    message(FATAL_ERROR "expected one .zip, found: ${pacotes}")
+  endif()
+  file(ARCHIVE_EXTRACT INPUT ${WORK}/pacotes/${pacotes} DESTINATION ${raiz})
   # Everything is in one folder named after the package.
-  file(GLOB raiz ${raiz}/*)
+  string(REGEX REPLACE "\\.zip$" "" pasta ${pacotes})
+  file(GLOB_RECURSE arquivos RELATIVE ${raiz} ${raiz}/*)
+  confere(${pacotes} arquivos ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt
+          ${pasta}/LICENSE.txt)
+  foreach(texto LEIAME.txt LICENSE.txt)
+    file(READ ${raiz}/${pasta}/${texto} conteudo HEX)
+    string(REGEX MATCHALL "(0d)?0a" fins "${conteudo}")
+    if(NOT fins OR fins MATCHES "(^|;)0a")
+      message(FATAL_ERROR "${texto}: not every line ends in CR LF")
+    endif()
+  endforeach()
+  set(programa ${raiz}/${pasta}/${PROGRAMA})
 else()
+  if(NOT pacotes MATCHES "^libracional-dev_[^;]*\\.deb;racionais_[^;]*\\.deb$")
+    message(FATAL_ERROR "expected racionais and libracional-dev, found: ${pacotes}")
+  endif()
   set(base ${raiz}/var/lib/dpkg)
   file(MAKE_DIRECTORY ${base}/info ${base}/updates)
   file(COPY_FILE /var/lib/dpkg/status ${base}/status)
   file(TOUCH ${base}/available)
-  execute_process(
-    COMMAND dpkg --force-not-root --root=${raiz} --log=/dev/null --install
-            ${pacote}
-    OUTPUT_VARIABLE relato
-    ERROR_VARIABLE relato
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "dpkg could not install ${pacote}:\n${relato}")
-  endif()
-  set(raiz ${raiz}/usr)
+  foreach(pacote ${pacotes})
+    # Each package on its own: neither needs the other.
+    string(REGEX MATCH "^[^_]+" nome ${pacote})
+    execute_process(
+      COMMAND dpkg --force-not-root --root=${raiz} --log=/dev/null --install
+              ${WORK}/pacotes/${pacote}
+      OUTPUT_VARIABLE relato
+      ERROR_VARIABLE relato
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "dpkg could not install ${pacote}:\n${relato}")
+    endif()
+    execute_process(
+      COMMAND dpkg-deb --fsys-tarfile ${WORK}/pacotes/${pacote}
+      COMMAND tar -t
+      OUTPUT_VARIABLE lista_${nome} COMMAND_ERROR_IS_FATAL ANY)
+    # The paths of its files, not of its folders.
+    string(REGEX MATCHALL "[^\n]*[^/\n]\n" lista_${nome} "${lista_${nome}}")
+    list(TRANSFORM lista_${nome} REPLACE "^\\./(.*)\n$" "\\1")
+  endforeach()
+
+  set(docs usr/share/doc)
+  set(cmake ${LIBDIR}/cmake/racional)
+  set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
+                usr/share/lintian/overrides/racionais
+                ${docs}/racionais/copyright ${docs}/racionais/changelog.gz)
+  set(libracional-dev
+      usr/include/racional/racional.hpp usr/${LIBDIR}/libracional.a
+      usr/${cmake}/racionalConfig.cmake usr/${cmake}/racionalConfigVersion.cmake
+      usr/${cmake}/racionalTargets.cmake
+      usr/${cmake}/racionalTargets-${CONFIG}.cmake
+      ${docs}/libracional-dev/copyright ${docs}/libracional-dev/changelog.gz)
+  foreach(nome racionais libracional-dev)
+    confere(${nome} lista_${nome} ${${nome}})
+  endforeach()
+  file(GLOB_RECURSE arquivos RELATIVE ${raiz} ${raiz}/usr/*)
+  confere("the root they were installed in" arquivos ${racionais}
+          ${libracional-dev})
+  set(programa ${raiz}/usr/bin/${PROGRAMA})
 endif()
 
-foreach(arquivo bin/${PROGRAMA} include/racional/racional.hpp)
-  if(NOT EXISTS ${raiz}/${arquivo})
-    message(FATAL_ERROR "not in the package: ${arquivo}")
-  endif()
-endforeach()
-file(COPY ${raiz}/bin/${PROGRAMA} DESTINATION ${WORK}/programa)
+file(COPY ${programa} DESTINATION ${WORK}/programa)
