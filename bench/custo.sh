@@ -8,12 +8,12 @@
 #   * the five operations per call beside plain integer arithmetic (the
 #     operacoes benchmark).
 #
-# Usage: bench/custo.sh [BUILD_DIR]    (BUILD_DIR defaults to build/default)
+# Usage: bench/custo.sh [BUILD_DIR]    (BUILD_DIR defaults to build/testes)
 # Needs valgrind, and GNU time (Debian package time) at /usr/bin/time.
 
 set -euo pipefail
 
-build=${1:-build/default}
+build=${1:-build/testes}
 racionais=$build/racionais
 dialogo_c=$build/bench/dialogo_c
 for programa in "$racionais" "$dialogo_c" "$build/bench/operacoes"; do

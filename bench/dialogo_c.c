@@ -1,8 +1,11 @@
 /* The dialogue of racionais written plainly in C with stdio: printf, scanf,
-   32-bit arithmetic and the usual POSIX stand-in for _getch, with no checks
-   and no warnings. It is the baseline that the cost of racionais is measured
+   32-bit arithmetic and the same wait for a key, with no checks and no
+   warnings. It is the baseline that the cost of racionais is measured
    against. */
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <stdio.h>
 #include <termios.h>
 #include <unistd.h>
@@ -38,18 +41,50 @@ static void imprime_racional(Racional r) {
   printf("\nRacional: %d/%d \n", r.numerador, r.denominador);
 }
 
-/* One key from standard input, not echoed and without Enter; nothing to wait
-   for when standard input is not a terminal. */
+/* One key from the terminal, not echoed and without Enter, as racionais
+   waits for it: the terminal is put back on a signal too, and the rest of a
+   key of several bytes is discarded. Nothing to wait for with no terminal. */
+static int terminal = -1;
+static struct termios antes;
+
+static void restaura_e_termina(int sinal) {
+  tcsetattr(terminal, TCSANOW, &antes);
+  raise(sinal);
+}
+
 static void espera_tecla(void) {
-  struct termios antes, agora;
-  if (tcgetattr(STDIN_FILENO, &antes) != 0) {
+  static const int sinais[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+  struct sigaction acao;
+  struct termios agora;
+  unsigned char bytes[32];
+  int i;
+
+  terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) {
     return;
   }
+  if (tcgetattr(terminal, &antes) != 0) {
+    close(terminal);
+    return;
+  }
+  acao.sa_handler = restaura_e_termina;
+  acao.sa_flags = SA_RESETHAND | SA_NODEFER;
+  sigemptyset(&acao.sa_mask);
+  for (i = 0; i < 4; i++) {
+    sigaction(sinais[i], &acao, NULL);
+  }
   agora = antes;
-  agora.c_lflag &= (tcflag_t) ~(ICANON | ECHO);
-  tcsetattr(STDIN_FILENO, TCSANOW, &agora);
-  getchar();
-  tcsetattr(STDIN_FILENO, TCSANOW, &antes);
+  agora.c_lflag &= (tcflag_t) ~(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  agora.c_iflag &= (tcflag_t)~IXON;
+  agora.c_cc[VMIN] = 1;
+  agora.c_cc[VTIME] = 0;
+  tcsetattr(terminal, TCSANOW, &agora);
+  if (read(terminal, bytes, sizeof bytes) == 1 && bytes[0] == 0x1b) {
+    struct pollfd resto = {terminal, POLLIN, 0};
+    poll(&resto, 1, 100);
+  }
+  tcsetattr(terminal, TCSAFLUSH, &antes);
+  close(terminal);
 }
 
 int main(void) {
