@@ -29,7 +29,7 @@ constroi() {
   for preset in "${presets[@]}"; do
     (
       cd "$1"
-      cmake --preset "$preset" -DRACIONAL_TEST=OFF >/dev/null
+      cmake --preset "$preset" >/dev/null
       cmake --build --preset "$preset" >/dev/null
       cpack --config "build/$preset/CPackConfig.cmake" >/dev/null
     )
