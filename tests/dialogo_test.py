@@ -188,9 +188,9 @@ def linhas(texto):
     return texto.replace(b"\n", FIM_DE_LINHA[0])
 
 
-def executa(entrada, **opcoes):
+def executa(entrada, argumentos=(), **opcoes):
     return subprocess.run(
-        PROGRAMA,
+        PROGRAMA + list(argumentos),
         input=entrada,
         capture_output="stdout" not in opcoes,
         start_new_session=True,
@@ -250,6 +250,14 @@ class Dialogo(unittest.TestCase):
                 posicoes = [texto.find(linhas(parte)) for parte in ordem]
                 self.assertNotIn(-1, posicoes, texto)
                 self.assertEqual(posicoes, sorted(posicoes), texto)
+                self.assertEqual(resultado.returncode, 0)
+
+    def test_argumentos_nao_mudam_nada(self):
+        for argumentos in [["--help"], ["--version"], ["-h", "5", "0"]]:
+            with self.subTest(argumentos):
+                resultado = executa(b"1 2 3 4\n", argumentos)
+                self.assertEqual(resultado.stdout, linhas(EXEMPLO))
+                self.assertEqual(resultado.stderr, b"")
                 self.assertEqual(resultado.returncode, 0)
 
     @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")
