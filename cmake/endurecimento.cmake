@@ -11,7 +11,7 @@ include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
-check_pie_supported(LANGUAGES C CXX)
+check_pie_supported()
 set(racional_endurecimento)
 foreach(opcao -fstack-protector-strong -fstack-clash-protection
               -fcf-protection)

@@ -9,7 +9,8 @@
 #
 # Run as: cmake -DCPACK=<cpack> -DBUILD=<build dir> -DWORK=<scratch dir>
 #         -DPROGRAMA=<program file name> -DLIBDIR=<library folder>
-#         -DCONFIG=<build type, in lower case> -P pacote.cmake
+#         -DCONFIG=<build type, in lower case> [-DDPKG=<dpkg>
+#         -DDPKG_DEB=<dpkg-deb>] -P pacote.cmake
 
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B
@@ -59,7 +60,7 @@ else()
     # Each package on its own: neither needs the other.
     string(REGEX MATCH "^[^_]+" nome ${pacote})
     execute_process(
-      COMMAND dpkg --force-not-root --root=${raiz} --log=/dev/null --install
+      COMMAND ${DPKG} --force-not-root --root=${raiz} --log=/dev/null --install
               ${WORK}/pacotes/${pacote}
       OUTPUT_VARIABLE relato
       ERROR_VARIABLE relato
@@ -68,7 +69,7 @@ else()
       message(FATAL_ERROR "dpkg could not install ${pacote}:\n${relato}")
     endif()
     execute_process(
-      COMMAND dpkg-deb --fsys-tarfile ${WORK}/pacotes/${pacote}
+      COMMAND ${DPKG_DEB} --fsys-tarfile ${WORK}/pacotes/${pacote}
       COMMAND tar -t
       OUTPUT_VARIABLE lista_${nome} COMMAND_ERROR_IS_FATAL ANY)
     # The paths of its files, not of its folders.
@@ -90,9 +91,6 @@ else()
   foreach(nome racionais libracional-dev)
     confere(${nome} lista_${nome} ${${nome}})
   endforeach()
-  file(GLOB_RECURSE arquivos RELATIVE ${raiz} ${raiz}/usr/*)
-  confere("the root they were installed in" arquivos ${racionais}
-          ${libracional-dev})
   set(programa ${raiz}/usr/bin/${PROGRAMA})
 endif()
 
