@@ -12,22 +12,14 @@
 #         -DCONFIG=<build type, in lower case> [-DDPKG=<dpkg>
 #         -DDPKG_DEB=<dpkg-deb>] -P pacote.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
+
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B
                         ${WORK}/pacotes OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB pacotes RELATIVE ${WORK}/pacotes ${WORK}/pacotes/*.zip
      ${WORK}/pacotes/*.deb)
 message(STATUS "packages: ${pacotes}")
-
-# Fails unless the list named `achados` holds exactly the files that follow.
-function(confere o_que achados)
-  set(esperados ${ARGN})
-  list(SORT ${achados})
-  list(SORT esperados)
-  if(NOT ${achados} STREQUAL esperados)
-    message(FATAL_ERROR "${o_que} holds:\n  ${${achados}}\nexpected:\n  ${esperados}")
-  endif()
-endfunction()
 
 set(raiz ${WORK}/raiz)
 if(pacotes MATCHES "\\.zip")
@@ -87,6 +79,7 @@ else()
       usr/${cmake}/racionalConfig.cmake usr/${cmake}/racionalConfigVersion.cmake
       usr/${cmake}/racionalTargets.cmake
       usr/${cmake}/racionalTargets-${CONFIG}.cmake
+      usr/${LIBDIR}/pkgconfig/racional.pc
       ${docs}/libracional-dev/copyright ${docs}/libracional-dev/changelog.gz)
   foreach(nome racionais libracional-dev)
     confere(${nome} lista_${nome} ${${nome}})

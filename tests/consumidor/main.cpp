@@ -1,5 +1,10 @@
 #include <racional/racional.hpp>
 
+// Compiled at the standard that the build asked for, C++11, 14 or 17, and not
+// at a later one that the library would have imposed.
+static_assert(__cplusplus / 100 == 2000 + PADRAO,
+              "not compiled at the consumer's own standard");
+
 int main() {
   Racional a{0, 1};
   Racional b{0, 1};
