@@ -5,12 +5,14 @@
 #     README's commands, and fails unless both builds give the same bytes;
 #   * runs lintian --pedantic on the Debian packages, and fails on any error
 #     or warning;
-#   * runs hardening-check on the program that the racionais package holds.
+#   * runs hardening-check on the program that the racionais package holds;
+#   * lints the man page with mandoc and with man --warnings (as lintian runs
+#     it), and fails on anything either says.
 # With the MinGW-w64 compiler installed, the Windows .zip is built twice too.
 #
 # Usage: pacotes/confere.sh
-# Needs git, lintian and hardening-check (Debian packages lintian and
-# devscripts), besides what the build needs.
+# Needs git, lintian, hardening-check and mandoc (Debian packages lintian,
+# devscripts and mandoc), besides what the build needs.
 
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,5 +73,20 @@ dpkg-deb -x "$temp"/primeira/build/default/pacotes/racionais_*.deb "$temp/raiz"
 # start files are not: no program linked on it has it.
 hardening-check --nocfprotection "$temp/raiz/usr/bin/racionais" | sed 's/^/  /' ||
   falhou=1
+
+echo
+echo "The man page, under mandoc -Tlint and man --warnings:"
+manual=$temp/primeira/doc/racionais.1
+{
+  mandoc -Tlint -W style "$manual" 2>&1 || true
+  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null
+} | tee "$temp/manual" | sed 's/^/  /'
+if [[ -s $temp/manual ]]; then
+  echo "the man page has faults" >&2
+  falhou=1
+else
+  echo "  clean"
+fi
 
 exit "$falhou"
