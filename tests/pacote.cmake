@@ -2,15 +2,16 @@
 # its files; then puts the program they hold in ${WORK}/programa, where the
 # dialogue tests run it.
 #
-# On Windows the one .zip is unpacked, and its texts must have CR LF line
-# ends. On Debian the two .deb packages are installed by dpkg into a root of
+# On Windows the one .zip is unpacked: its texts must have CR LF line ends,
+# and pacote_windows.py checks the program's resources and the readme. On Debian the two .deb packages are installed by dpkg into a root of
 # their own, with a copy of this machine's package database, so that their
 # dependencies are checked as on a real install.
 #
 # Run as: cmake -DCPACK=<cpack> -DBUILD=<build dir> -DWORK=<scratch dir>
 #         -DPROGRAMA=<program file name> -DLIBDIR=<library folder>
 #         -DCONFIG=<build type, in lower case> [-DDPKG=<dpkg>
-#         -DDPKG_DEB=<dpkg-deb>] -P pacote.cmake
+#         -DDPKG_DEB=<dpkg-deb>] [-DPYTHON_PEFILE=<python with pefile>
+#         -DVERSAO=<project version>] -P pacote.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
 
@@ -39,6 +40,16 @@ if(pacotes MATCHES "\\.zip")
       message(FATAL_ERROR "${texto}: not every line ends in CR LF")
     endif()
   endforeach()
+  # The program's resources and the readme's encoding.
+  execute_process(
+    COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/pacote_windows.py
+            ${raiz}/${pasta} ${VERSAO}
+    OUTPUT_VARIABLE relato
+    ERROR_VARIABLE relato
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${pacotes}:\n${relato}")
+  endif()
   set(programa ${raiz}/${pasta}/${PROGRAMA})
 else()
   if(NOT pacotes MATCHES "^libracional-dev_[^;]*\\.deb;racionais_[^;]*\\.deb$")
