@@ -11,13 +11,8 @@
 
 #include <array>
 #include <cerrno>
-#include <cstddef>
 
 namespace {
-
-// The signals that end the run by default and may come during the wait, from
-// the keyboard of another terminal, from kill or from a hang-up.
-constexpr std::array sinais{SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
 constexpr unsigned char escape = 0x1b;
 
@@ -76,17 +71,27 @@ void espera_tecla() noexcept {
   terminal = fd;
   modos_antes = modos;
 
-  // A signal that was ignored when the run began stays ignored.
-  std::array<struct sigaction, sinais.size()> anteriores{};
-  std::array<bool, sinais.size()> instalado{};
+  // The signals that end the run by default and may come during the wait,
+  // from the keyboard of another terminal, from kill or from a hang-up, each
+  // with the action it had, put back after the wait. A signal that was
+  // ignored when the run began stays ignored.
+  struct Sinal {
+    int numero;
+    struct sigaction anterior;
+    bool trocado;
+  };
+  std::array<Sinal, 4> sinais{{{SIGHUP, {}, false},
+                               {SIGINT, {}, false},
+                               {SIGQUIT, {}, false},
+                               {SIGTERM, {}, false}}};
   struct sigaction acao {};
   acao.sa_handler = restaura_e_termina;
   acao.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   sigemptyset(&acao.sa_mask);
-  for (std::size_t i = 0; i < sinais.size(); ++i) {
-    sigaction(sinais[i], nullptr, &anteriores[i]);
-    if (anteriores[i].sa_handler != SIG_IGN) {
-      instalado[i] = sigaction(sinais[i], &acao, nullptr) == 0;
+  for (Sinal& sinal : sinais) {
+    sigaction(sinal.numero, nullptr, &sinal.anterior);
+    if (sinal.anterior.sa_handler != SIG_IGN) {
+      sinal.trocado = sigaction(sinal.numero, &acao, nullptr) == 0;
     }
   }
 
@@ -104,9 +109,9 @@ void espera_tecla() noexcept {
   // arrow's bytes, so that none of it reaches the shell.
   tcsetattr(fd, TCSAFLUSH, &modos_antes);
 
-  for (std::size_t i = 0; i < sinais.size(); ++i) {
-    if (instalado[i]) {
-      sigaction(sinais[i], &anteriores[i], nullptr);
+  for (const Sinal& sinal : sinais) {
+    if (sinal.trocado) {
+      sigaction(sinal.numero, &sinal.anterior, nullptr);
     }
   }
   close(fd);

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Tests of the final wait for a key, with racionais at a pseudo-terminal.
 
-Usage: tecla_test.py PROGRAM
+Usage: tecla_test.py PROGRAM [COMMAND...]
 
-Each case starts the program in a session of its own whose controlling
-terminal is a fresh pseudo-terminal, and plays the user at its keyboard.
+PROGRAM is the racionais executable; a COMMAND after it, such as valgrind, is
+put in front of it to run it. Each case starts the program in a session of
+its own whose controlling terminal is a fresh pseudo-terminal, and plays the
+user at its keyboard.
 """
 
 import fcntl
@@ -18,7 +20,7 @@ import termios
 import time
 import unittest
 
-PROGRAMA = ""  # the racionais executable, set from the arguments
+PROGRAMA = []  # the command that runs racionais, set from the arguments
 PRAZO = 20.0  # seconds for anything expected to happen; only a hang uses it up
 FIM = b"Os dois numeros inseridos sao diferentes."
 
@@ -81,18 +83,39 @@ class Terminal:
             termios.tcsetattr(self.escravo, termios.TCSANOW, modos)
 
 
-def inicia(terminal, stdin=None, stdout=None, ignorados=()):
+# Runs the command in its arguments in a process group of its own, in the
+# background of the terminal that this process controls, with the signals
+# that would stop it there ignored: its reads of the terminal then fail with
+# EIO, as they do for a job that the shell put in the background. The command
+# is killed if this process dies first.
+AO_FUNDO = """
+import ctypes, signal, subprocess, sys
+PR_SET_PDEATHSIG = 1
+signal.signal(signal.SIGTTIN, signal.SIG_IGN)
+signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+morre_comigo = lambda: ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+sys.exit(subprocess.call(sys.argv[1:], process_group=0, preexec_fn=morre_comigo))
+"""
+
+
+def inicia(terminal, stdin=None, stdout=None, ignorados=(), sem_entrada=False,
+           ao_fundo=False):
     """Starts the program with `terminal` as its controlling terminal; its
-    standard streams are the terminal unless given."""
+    standard streams are the terminal unless given, and its standard input is
+    closed with `sem_entrada`. With `ao_fundo` it runs in the terminal's
+    background."""
 
     def no_filho():
         fcntl.ioctl(terminal.escravo, termios.TIOCSCTTY, 0)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
         for sinal in ignorados:
             signal.signal(sinal, signal.SIG_IGN)
+        if sem_entrada:
+            os.close(0)
 
+    prefixo = [sys.executable, "-c", AO_FUNDO] if ao_fundo else []
     return subprocess.Popen(
-        [PROGRAMA],
+        prefixo + PROGRAMA,
         stdin=terminal.escravo if stdin is None else stdin,
         stdout=terminal.escravo if stdout is None else stdout,
         stderr=terminal.escravo,
@@ -193,6 +216,47 @@ class Tecla(unittest.TestCase):
         self.assertEqual(processo.stdout.read(), b"")
         processo.stdout.close()
 
+    def test_sem_entrada_padrao_espera_uma_tecla(self):
+        # As in `racionais <&-`: the terminal then opens as descriptor 0.
+        processo = self.inicia(sem_entrada=True)
+        self.espera_a_tecla()
+        self.terminal.digita(b"k")
+        self.assertEqual(espera_fim(processo), 0)
+        self.assertEqual(self.terminal.modos(), self.antes)
+        self.assertIn(b"a entrada terminou antes", self.terminal.mostra_ate_agora())
+
+    def test_um_terminal_com_min_0_espera_uma_tecla(self):
+        # As another program may leave it with `stty min 0`, where a read
+        # returns at once with nothing.
+        modos = self.terminal.modos()
+        modos[6][termios.VMIN] = 0
+        modos[6][termios.VTIME] = 0
+        termios.tcsetattr(self.terminal.escravo, termios.TCSANOW, modos)
+        self.antes = self.terminal.modos()
+        processo = self.inicia_com_entrada()
+        self.terminal.digita(b"k")
+        self.assertEqual(espera_fim(processo), 0)
+        self.assertEqual(self.terminal.modos(), self.antes)
+
+    def test_uma_seta_cujos_bytes_chegam_aos_poucos_e_uma_tecla(self):
+        # Over a slow link the rest of an arrow comes a moment after its
+        # escape; it must not reach the shell. The program waits 100 ms for
+        # it: a try in which this side took longer to send it proves nothing
+        # and is made again.
+        for _ in range(5):
+            processo = self.inicia_com_entrada()
+            self.terminal.digita(b"\x1b")
+            enviado = time.monotonic()
+            time.sleep(0.02)
+            self.terminal.digita(b"[A")
+            atraso = time.monotonic() - enviado
+            self.assertEqual(espera_fim(processo), 0)
+            if atraso < 0.08:
+                break
+        self.assertLess(atraso, 0.08, "the machine is too slow to tell")
+        self.assertEqual(self.terminal.modos(), self.antes)
+        self.assertEqual(self.terminal.pendente(), b"", "left for the shell")
+
     def test_teclas_de_sinal_e_de_varios_bytes_sao_teclas(self):
         teclas = {
             "Ctrl-C": b"\x03",
@@ -236,11 +300,21 @@ class Tecla(unittest.TestCase):
         os.close(self.terminal.mestre)
         self.assertIn(espera_fim(processo), (0, -signal.SIGHUP))
 
+    def test_uma_leitura_que_falha_termina_a_espera(self):
+        # In the terminal's background a read fails with EIO: the wait ends
+        # at once, as it does when the terminal hangs up.
+        processo = self.inicia(ao_fundo=True, stdin=subprocess.PIPE,
+                               stdout=subprocess.DEVNULL)
+        processo.stdin.write(b"1 2 3 4\n")
+        processo.stdin.close()
+        self.assertEqual(espera_fim(processo), 0)
+        self.assertEqual(self.terminal.modos(), self.antes)
+
 
 class SemTerminal(unittest.TestCase):
     def test_sem_terminal_nao_espera(self):
         resultado = subprocess.run(
-            [PROGRAMA],
+            PROGRAMA,
             input=b"1 2 3 4\n",
             capture_output=True,
             start_new_session=True,
@@ -252,5 +326,5 @@ class SemTerminal(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAMA = sys.argv[1]
+    PROGRAMA[:] = sys.argv[2:] + sys.argv[1:2]
     unittest.main(argv=sys.argv[:1], verbosity=2)
