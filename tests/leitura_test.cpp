@@ -47,7 +47,16 @@ TEST(LeInteiro, SegueAsRegrasDeScanfComD) {
       {"0x1A", {lido(0)}, "x1A"},
       {"1.5", {lido(1), falha(Leitura::nao_numero)}, ".5"},
       {"0000000000000000000000000042", {lido(42)}, ""},
+      {"01", {lido(1)}, ""},
+      {"-007", {lido(-7)}, ""},
       {"-0", {lido(0)}, ""},
+      // The edges of the digits, '0' to '9', and of the blanks, '\t' to '\r'.
+      {"/", {falha(Leitura::nao_numero)}, "/"},
+      {":", {falha(Leitura::nao_numero)}, ":"},
+      {"90/", {lido(90)}, "/"},
+      {"90:", {lido(90)}, ":"},
+      {"\b 5", {falha(Leitura::nao_numero)}, "\b 5"},
+      {"\x0e 5", {falha(Leitura::nao_numero)}, "\x0e 5"},
       // A character that cannot begin a number stays, so reads keep failing.
       {"abc 5",
        {falha(Leitura::nao_numero), falha(Leitura::nao_numero)},
@@ -70,12 +79,16 @@ TEST(LeInteiro, SegueAsRegrasDeScanfComD) {
       // The 32-bit range, and numbers beyond it consumed whole.
       {"2147483647", {lido(2147483647)}, ""},
       {"-2147483648", {lido(-2147483647 - 1)}, ""},
+      // Past the limit only at the last digit.
+      {"21474836470", {falha(Leitura::fora_do_intervalo)}, ""},
+      {"-21474836480", {falha(Leitura::fora_do_intervalo)}, ""},
       {"2147483648 7", {falha(Leitura::fora_do_intervalo), lido(7)}, ""},
       {"-2147483649;", {falha(Leitura::fora_do_intervalo)}, ";"},
       {"4294967296", {falha(Leitura::fora_do_intervalo)}, ""},
       {"99999999999999999999999999999 1",
        {falha(Leitura::fora_do_intervalo), lido(1)},
        ""},
+      {"99999999999a", {falha(Leitura::fora_do_intervalo)}, "a"},
       {std::string(1000000, '9') + "x",
        {falha(Leitura::fora_do_intervalo)},
        "x"},
