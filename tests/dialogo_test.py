@@ -12,8 +12,12 @@ once.
 """
 
 import os
+import resource
+import shutil
+import signal
 import subprocess
 import sys
+import tempfile
 import unittest
 
 PROGRAMA = []  # the command that runs racionais, set from the arguments
@@ -67,6 +71,7 @@ def denominador_zero(numero):
     return b"Aviso: o %d.o numero tem denominador 0 e nao foi criado; fica 0/1.\n" % numero
 
 
+ERRO = b"Erro: falha ao escrever a saida.\n"
 SOMA = b"Aviso: a soma excede o intervalo de 32 bits; o resultado mostrado nao e exato.\n"
 PRODUTO = b"Aviso: o produto excede o intervalo de 32 bits; o resultado mostrado nao e exato.\n"
 
@@ -143,6 +148,13 @@ CASOS = [
         0,
     ),
     (
+        "fora do intervalo no 2.o numero",
+        b"1 2 -99999999999 4\n",
+        saida(b"1/2", b"0/4", b"4/8", b"0/8", False),
+        leitura("fora", 1, 2),
+        0,
+    ),
+    (
         "muito longo",
         b"1" + b"0" * 100000 + b" 1 1 1\n",
         saida(b"0/1", b"1/1", b"1/1", b"0/1", False),
@@ -188,9 +200,9 @@ def linhas(texto):
     return texto.replace(b"\n", FIM_DE_LINHA[0])
 
 
-def executa(entrada, argumentos=(), **opcoes):
+def executa(entrada, argumentos=(), antes=(), **opcoes):
     return subprocess.run(
-        PROGRAMA + list(argumentos),
+        list(antes) + PROGRAMA + list(argumentos),
         input=entrada,
         capture_output="stdout" not in opcoes,
         start_new_session=True,
@@ -198,6 +210,24 @@ def executa(entrada, argumentos=(), **opcoes):
         check=False,
         **opcoes,
     )
+
+
+def executa_com_limite(entrada, limite, antes=()):
+    """Runs the program with its standard output in a file that may not grow
+    past `limite` bytes, with `antes` in front of it; returns the result and
+    what the file holds."""
+
+    def no_filho():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limite, limite))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)  # a failed write instead
+
+    with tempfile.TemporaryFile() as arquivo:
+        resultado = executa(
+            entrada, stdout=arquivo, stderr=subprocess.PIPE, preexec_fn=no_filho,
+            antes=antes
+        )
+        arquivo.seek(0)
+        return resultado, arquivo.read()
 
 
 class Dialogo(unittest.TestCase):
@@ -266,10 +296,32 @@ class Dialogo(unittest.TestCase):
             resultado = executa(
                 b"1 2 3 4\n", stdout=cheio, stderr=subprocess.PIPE
             )
-        self.assertEqual(
-            resultado.stderr, linhas(b"Erro: falha ao escrever a saida.\n")
-        )
+        self.assertEqual(resultado.stderr, linhas(ERRO))
         self.assertEqual(resultado.returncode, 1)
+
+    @unittest.skipUnless(shutil.which("stdbuf"), "needs stdbuf")
+    def test_falha_de_escrita_em_qualquer_buffer_e_ponto(self):
+        # Standard output fully buffered, as a file is, line buffered or
+        # unbuffered, failing from its first byte, just before the end of the
+        # inexact sum or just after it (where its warning is written between
+        # two writes): the run stops there with the error, after the warnings
+        # of what was shown.
+        if len(PROGRAMA) > 1:
+            self.skipTest("stdbuf and a file size limit act on the program alone")
+        entrada = b"65536 65536 65536 65536"
+        inteira = linhas(saida(b"65536/65536", b"65536/65536", b"0/0", b"0/0", True))
+        soma = linhas(b"Operacao Soma\nRacional: 0/0 \n")
+        fim_da_soma = inteira.index(soma) + len(soma)
+        casos = [(0, ERRO), (fim_da_soma - 1, ERRO), (fim_da_soma, SOMA + ERRO)]
+        for buffer in ["-oL", "-o0", None]:
+            for limite, erros in casos:
+                with self.subTest(buffer=buffer, limite=limite):
+                    resultado, escrito = executa_com_limite(
+                        entrada, limite, ["stdbuf", buffer] if buffer else []
+                    )
+                    self.assertEqual(escrito, inteira[:limite])
+                    self.assertEqual(resultado.stderr, linhas(erros))
+                    self.assertEqual(resultado.returncode, 1)
 
 
 if __name__ == "__main__":
