@@ -35,7 +35,9 @@ ssize_t escreve(void* cookie, const char* dados, std::size_t tamanho) {
 }
 
 // Each piece written as a warning, with how much of the output had been
-// written when it came.
+// written when it came. The warnings' stream is fully buffered, as standard
+// error is on Windows when it is not a console, so a warning comes when the
+// dialogue flushes it.
 struct Aviso {
   std::size_t depois_de;
   std::string texto;
@@ -75,7 +77,7 @@ Execucao executa(std::string entrada, std::size_t limite, int modo) {
   Avisos avisos{&saida, {}};
   std::FILE* erros =
       fopencookie(&avisos, "w", {nullptr, anota, nullptr, nullptr});
-  std::setvbuf(erros, nullptr, _IONBF, 0);
+  std::setvbuf(erros, nullptr, _IOFBF, BUFSIZ);
   esperas = 0;
   const int status = dialogo(leitura, escrita, erros, espera);
   std::fclose(leitura);
