@@ -68,8 +68,9 @@ struct Execucao {
 
 // Runs the dialogue on `entrada`, with an output that takes `limite` bytes
 // and is buffered in `modo` (_IOFBF, _IOLBF or _IONBF).
-Execucao executa(std::string entrada, std::size_t limite, int modo) {
-  std::FILE* leitura = fmemopen(entrada.data(), entrada.size(), "r");
+Execucao executa(const std::string& entrada, std::size_t limite, int modo) {
+  std::string bytes = entrada;  // fmemopen takes a buffer it could write to
+  std::FILE* leitura = fmemopen(bytes.data(), bytes.size(), "r");
   Saida saida{"", limite};
   std::FILE* escrita =
       fopencookie(&saida, "w", {nullptr, escreve, nullptr, nullptr});
