@@ -244,6 +244,7 @@ class Tecla(unittest.TestCase):
         # it: a try in which this side took longer to send it proves nothing
         # and is made again.
         for _ in range(5):
+            self.terminal.pendente()  # drops what a slower try left
             processo = self.inicia_com_entrada()
             self.terminal.digita(b"\x1b")
             enviado = time.monotonic()
