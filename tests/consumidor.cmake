@@ -32,6 +32,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
 file(REMOVE_RECURSE ${WORK})
 set(prefixo ${WORK}/prefixo)
 set(pkgconfig ${prefixo}/${LIBDIR}/pkgconfig)
+set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig}
+               ${PKG_CONFIG})  # pkg-config, looking in the prefix
 separate_arguments(cxxflags UNIX_COMMAND "${CXXFLAGS}")
 separate_arguments(ldflags UNIX_COMMAND "${LDFLAGS}")
 
@@ -80,8 +82,7 @@ function(com_pkg_config)
   set(build ${WORK}/pkg-config)
   file(MAKE_DIRECTORY ${build})
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig}
-            ${PKG_CONFIG} --cflags --libs racional
+    COMMAND ${pkg_config} --cflags --libs racional
     OUTPUT_VARIABLE opcoes
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(opcoes UNIX_COMMAND "${opcoes}")
@@ -115,8 +116,7 @@ if(MODO STREQUAL "instalado")
   # The pkg-config file names this prefix, and pkg-config finds no fault in
   # it.
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig}
-            ${PKG_CONFIG} --validate racional
+    COMMAND ${pkg_config} --validate racional
     OUTPUT_VARIABLE relato
     ERROR_VARIABLE relato
     RESULT_VARIABLE status)
@@ -124,8 +124,7 @@ if(MODO STREQUAL "instalado")
     message(FATAL_ERROR "pkg-config --validate racional: ${status}\n${relato}")
   endif()
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig}
-            ${PKG_CONFIG} --variable=prefix racional
+    COMMAND ${pkg_config} --variable=prefix racional
     OUTPUT_VARIABLE prefixo_pc
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   if(NOT prefixo_pc STREQUAL prefixo)
