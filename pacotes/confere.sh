@@ -6,8 +6,8 @@
 #   * runs lintian --pedantic on the Debian packages, and fails on any error
 #     or warning;
 #   * runs hardening-check on the program that the racionais package holds;
-#   * lints the man page with mandoc and with man --warnings (as lintian runs
-#     it), and fails on anything either says.
+#   * lints every man page with mandoc and with man --warnings (as lintian
+#     runs it), and fails on anything either says.
 # With the MinGW-w64 compiler installed, the Windows .zip is built twice too.
 #
 # Usage: pacotes/confere.sh
@@ -75,18 +75,20 @@ hardening-check --nocfprotection "$temp/raiz/usr/bin/racionais" | sed 's/^/  /' 
   falhou=1
 
 echo
-echo "The man page, under mandoc -Tlint and man --warnings:"
-manual=$temp/primeira/doc/racionais.1
-{
-  mandoc -Tlint -W style "$manual" 2>&1 || true
-  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-    man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null
-} | tee "$temp/manual" | sed 's/^/  /'
-if [[ -s $temp/manual ]]; then
-  echo "the man page has faults" >&2
-  falhou=1
-else
-  echo "  clean"
-fi
+echo "The man pages, under mandoc -Tlint and man --warnings:"
+for manual in "$temp"/primeira/doc/*.[1-9]; do
+  echo "  ${manual##*/}"
+  {
+    mandoc -Tlint -W style "$manual" 2>&1 || true
+    LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+      man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null
+  } | tee "$temp/manual" | sed 's/^/    /'
+  if [[ -s $temp/manual ]]; then
+    echo "  ${manual##*/} has faults" >&2
+    falhou=1
+  else
+    echo "    clean"
+  fi
+done
 
 exit "$falhou"

@@ -1,7 +1,8 @@
-#include "racional/racional.hpp"
+#include "racional/racional.h"
 
 #include <cinttypes>  // PRId32
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace {

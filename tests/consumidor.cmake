@@ -1,32 +1,50 @@
 # Builds and runs a small project of someone else's that uses the library
-# (tests/consumidor), in one of three ways:
+# (tests/consumidor, and tests/consumidor_c in C), in one of three ways:
 #   * MODO=instalado: installs the build into a fresh prefix and checks that
-#     it holds exactly what a plain prefix should; then builds the project
-#     with CMake at C++11, 14 and 17, with nothing but the compiler and
-#     pkg-config, and with Meson;
+#     it holds exactly what a plain prefix should, and that man finds the
+#     library's pages there; then builds the project with CMake at C++11 to
+#     23 and as an older CMake reads the package, with nothing but the
+#     compiler and pkg-config, and with Meson by pkg-config and by CMake; and
+#     in C: the header under gcc and clang at C99, C11 and C17, the project
+#     linked by the C compiler through pkg-config and through CMake, the
+#     example of racional(3), and a plugin that links the static library in
+#     and must export its own function alone;
 #   * MODO=compartilhado: builds the library's sources as a shared library,
 #     checks its name, its SONAME, its links and that it exports the five
-#     operations alone, installs it, and builds the project against it with
-#     CMake and with pkg-config; the program of that build is left in
-#     ${WORK}/biblioteca for the dialogue tests;
+#     operations alone, by their plain names; installs it, and checks that
+#     the program runs from the prefix moved elsewhere, and carries no path
+#     to the library when installed into /usr; and builds the project
+#     against it with CMake and with pkg-config. The library's prefix is left
+#     in ${WORK}/prefixo and the program of that build in ${WORK}/biblioteca,
+#     for the dialogue and ctypes tests;
+#   * MODO=compartilhado_windows: the same shared library built for Windows
+#     and installed, with the program beside its DLL;
 #   * MODO=subprojeto: has the project add the library's sources as a
 #     subdirectory, and checks that its build makes the library and nothing
-#     else of ours.
+#     else of ours, and that it installs the library alone and leaves the
+#     packages to the project.
 #
 # Run as: cmake -DMODO=instalado -DBUILD=<build dir> -DLIBDIR=<library folder>
 #               -DCONFIG=<build type, in lower case> -DPKG_CONFIG=<pkg-config>
-#               -DMESON=<meson> ... -P consumidor.cmake
+#               -DMESON=<meson> -DMAN=<man> -DCC=<C compiler>
+#               [-DCFLAGS=<flags>] [-DCLIBS=<libraries a C link needs>]
+#               -DGCC=<gcc> -DCLANG=<clang> -DNM=<nm>
+#               ... -P consumidor.cmake
 #         cmake -DMODO=compartilhado -DFONTES=<source dir> -DLIBDIR=<...>
 #               -DPKG_CONFIG=<pkg-config> -DNM=<nm> -DOBJDUMP=<objdump> ...
+#               -P consumidor.cmake
+#         cmake -DMODO=compartilhado_windows -DFONTES=<source dir>
+#               -DTOOLCHAIN=<toolchain file> -DOBJDUMP=<objdump> ...
 #               -P consumidor.cmake
 #         cmake -DMODO=subprojeto -DFONTES=<source dir> ... -P consumidor.cmake
 #   with, in all: -DSOURCE=<consumer source> -DWORK=<scratch dir>
 #   [-DGENERATOR=...] [-DCXX=<compiler>] [-DCXXFLAGS=<flags>]
 #   [-DLDFLAGS=<flags>]
 #
-# The project is built with the compiler and flags of the build under test
+# The project is built with the compilers and flags of the build under test
 # (a sanitized library needs a sanitized link).
 
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
 
 file(REMOVE_RECURSE ${WORK})
@@ -34,8 +52,18 @@ set(prefixo ${WORK}/prefixo)
 set(pkgconfig ${prefixo}/${LIBDIR}/pkgconfig)
 set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig}
                ${PKG_CONFIG})  # pkg-config, looking in the prefix
+set(fonte_c ${SOURCE}_c)  # the project in C, beside the one in C++
 separate_arguments(cxxflags UNIX_COMMAND "${CXXFLAGS}")
+separate_arguments(cflags UNIX_COMMAND "${CFLAGS}")
 separate_arguments(ldflags UNIX_COMMAND "${LDFLAGS}")
+separate_arguments(clibs UNIX_COMMAND "${CLIBS}")
+set(com_cxx -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_CXX_FLAGS=${CXXFLAGS}
+            -DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS})
+set(com_c -DCMAKE_C_COMPILER=${CC} -DCMAKE_C_FLAGS=${CFLAGS}
+          -DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}
+          -DCMAKE_C_STANDARD_LIBRARIES=${CLIBS})
+set(soma "\nRacional: 10/8 \n")  # what the project prints, 1/2 + 3/4
+file(WRITE ${WORK}/entrada "1 2 3 4\n")
 
 # Runs a command, and fails with all that it said unless it succeeds.
 function(corre)
@@ -50,45 +78,127 @@ function(corre)
   endif()
 endfunction()
 
-# Runs the project's program, built in `pasta`, which must print the sum
-# 1/2 + 3/4 and succeed; any arguments after it go in front, as an
-# environment.
-function(confere_consumidor pasta)
+# Runs `programa`, which must succeed and print `esperado`, on the input
+# "1 2 3 4\n"; any arguments after it go in front, as an environment.
+function(confere_saida programa esperado)
   execute_process(
-    COMMAND ${ARGN} ${pasta}/consumidor
+    COMMAND ${ARGN} ${programa}
+    INPUT_FILE ${WORK}/entrada
     OUTPUT_VARIABLE saida
     RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR NOT saida STREQUAL "\nRacional: 10/8 \n")
-    message(FATAL_ERROR "${pasta}/consumidor: status ${status}, output [${saida}]")
+  if(NOT status EQUAL 0 OR NOT saida STREQUAL esperado)
+    message(FATAL_ERROR "${programa}: status ${status}, output [${saida}]")
   endif()
 endfunction()
 
-# Builds the project with CMake in ${WORK}/`nome`, at the C++ standard
-# `padrao`, with the options that follow, and runs it.
-function(com_cmake nome padrao)
+# Builds the project in `fonte` with CMake in ${WORK}/`nome`, with the
+# options that follow, and runs it.
+function(com_cmake nome fonte)
   set(build ${WORK}/${nome})
-  corre(${CMAKE_COMMAND} -S ${SOURCE} -B ${build} -G ${GENERATOR}
-        -DPADRAO=${padrao} -DCMAKE_CXX_COMPILER=${CXX}
-        -DCMAKE_CXX_FLAGS=${CXXFLAGS} -DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}
-        ${ARGN})
+  corre(${CMAKE_COMMAND} -S ${fonte} -B ${build} -G ${GENERATOR} ${ARGN})
   corre(${CMAKE_COMMAND} --build ${build})
-  confere_consumidor(${build})
+  confere_saida(${build}/consumidor ${soma})
 endfunction()
 
-# Builds the project in ${WORK}/pkg-config with the compiler alone, given the
-# flags that pkg-config has for racional, and runs it with the environment
-# that follows.
-function(com_pkg_config)
-  set(build ${WORK}/pkg-config)
+# Builds a program in ${WORK}/`nome` with the compiler alone, given the flags
+# that pkg-config has for racional and the package's version as
+# VERSAO_DO_PACOTE, and runs it: COMPILA is the command that compiles its
+# source, LIBS any libraries it needs after ours, AMBIENTE the environment it
+# runs in, and ESPERADO what it must print, the project's sum unless given.
+function(com_pkg_config nome)
+  cmake_parse_arguments(PARSE_ARGV 1 pc "" "ESPERADO" "COMPILA;LIBS;AMBIENTE")
+  if(NOT DEFINED pc_ESPERADO)
+    set(pc_ESPERADO ${soma})
+  endif()
+  set(build ${WORK}/${nome})
   file(MAKE_DIRECTORY ${build})
   execute_process(
     COMMAND ${pkg_config} --cflags --libs racional
     OUTPUT_VARIABLE opcoes
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(opcoes UNIX_COMMAND "${opcoes}")
-  corre(${CXX} ${cxxflags} -std=c++11 -pedantic-errors -DPADRAO=11
-        ${SOURCE}/main.cpp ${opcoes} ${ldflags} -o ${build}/consumidor)
-  confere_consumidor(${build} ${ARGN})
+  execute_process(
+    COMMAND ${pkg_config} --modversion racional
+    OUTPUT_VARIABLE versao
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "." ";" versao ${versao})
+  list(GET versao 0 maior)
+  list(GET versao 1 menor)
+  list(GET versao 2 revisao)
+  math(EXPR versao "${maior} * 10000 + ${menor} * 100 + ${revisao}")
+  corre(${pc_COMPILA} -DVERSAO_DO_PACOTE=${versao} ${opcoes} ${pc_LIBS}
+        ${ldflags} -o ${build}/programa)
+  confere_saida(${build}/programa "${pc_ESPERADO}" ${pc_AMBIENTE})
+endfunction()
+
+# The examples of the man page `pagina`, each block between .EX and .EE as a
+# reader sees it, into `exemplo`_1, `exemplo`_2 and on, and their number into
+# `exemplo`s.
+function(exemplos_de pagina exemplo)
+  file(READ ${pagina} resto)
+  set(n 0)
+  while(TRUE)
+    string(FIND "${resto}" "\n.EX\n" inicio)
+    if(inicio EQUAL -1)
+      break()
+    endif()
+    math(EXPR inicio "${inicio} + 5")
+    string(SUBSTRING "${resto}" ${inicio} -1 resto)
+    string(FIND "${resto}" ".EE\n" fim)
+    string(SUBSTRING "${resto}" 0 ${fim} bloco)
+    string(SUBSTRING "${resto}" ${fim} -1 resto)
+    string(REGEX REPLACE "\\\\f[BIRP]" "" bloco "${bloco}")
+    string(REPLACE "\\-" "-" bloco "${bloco}")
+    string(REPLACE "\\e" "\\" bloco "${bloco}")
+    math(EXPR n "${n} + 1")
+    set(${exemplo}_${n} "${bloco}" PARENT_SCOPE)
+  endwhile()
+  set(${exemplo}s ${n} PARENT_SCOPE)
+endfunction()
+
+# The symbols that the shared object `biblioteca` defines and exports, into
+# the list `simbolos`.
+function(exportados biblioteca simbolos)
+  execute_process(
+    COMMAND ${NM} --dynamic --defined-only ${biblioteca}
+    OUTPUT_VARIABLE lista COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[^\n]+" lista "${lista}")
+  list(TRANSFORM lista REPLACE "^[0-9a-f]* *[A-Za-z] " "")
+  set(${simbolos} ${lista} PARENT_SCOPE)
+endfunction()
+
+# The RUNPATH or RPATH of an ELF file, into `caminho`; empty when it has
+# none.
+function(caminho_de arquivo caminho)
+  execute_process(COMMAND ${OBJDUMP} -p ${arquivo} OUTPUT_VARIABLE cabecalhos
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "\n +R(UN)?PATH +([^\n]*)" achado "${cabecalhos}")
+  set(${caminho} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+
+set(funcoes cria_racional soma_racionais multiplica_racionais racionais_iguais
+            imprime_racional)
+set(paginas_3 racional ${funcoes})  # the names that man 3 knows
+
+# What a prefix holds of the library, built in the configuration `config`
+# (in lower case), into the list `arquivos`.
+function(da_biblioteca config arquivos)
+  set(cmake ${LIBDIR}/cmake/racional)
+  list(TRANSFORM paginas_3 REPLACE "(.+)" "share/man/man3/\\1.3.gz"
+       OUTPUT_VARIABLE manual)
+  set(${arquivos}
+      include/racional/racional.h
+      include/racional/racional.hpp
+      ${LIBDIR}/libracional.a
+      ${cmake}/racionalConfig.cmake
+      ${cmake}/racionalConfigVersion.cmake
+      ${cmake}/racionalTargets.cmake
+      ${cmake}/racionalTargets-${config}.cmake
+      ${LIBDIR}/pkgconfig/racional.pc
+      ${manual}
+      share/doc/libracional-dev/copyright
+      share/doc/libracional-dev/changelog.gz
+      PARENT_SCOPE)
 endfunction()
 
 if(MODO STREQUAL "instalado")
@@ -96,22 +206,28 @@ if(MODO STREQUAL "instalado")
   # A plain prefix gets the program, the library and their documents, and
   # none of what only a Debian package needs.
   file(GLOB_RECURSE instalados RELATIVE ${prefixo} ${prefixo}/*)
-  set(cmake ${LIBDIR}/cmake/racional)
+  da_biblioteca(${CONFIG} biblioteca)
   confere(
     ${prefixo} instalados
     bin/racionais
-    include/racional/racional.hpp
-    ${LIBDIR}/libracional.a
-    ${cmake}/racionalConfig.cmake
-    ${cmake}/racionalConfigVersion.cmake
-    ${cmake}/racionalTargets.cmake
-    ${cmake}/racionalTargets-${CONFIG}.cmake
-    ${LIBDIR}/pkgconfig/racional.pc
     share/man/man1/racionais.1.gz
     share/doc/racionais/copyright
     share/doc/racionais/changelog.gz
-    share/doc/libracional-dev/copyright
-    share/doc/libracional-dev/changelog.gz)
+    ${biblioteca})
+
+  # man finds the library's page under its own name and each function's.
+  foreach(pagina ${paginas_3})
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8
+              ${MAN} -M ${prefixo}/share/man 3 ${pagina}
+      OUTPUT_VARIABLE texto
+      ERROR_VARIABLE texto
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT texto MATCHES "^RACIONAL\\(3\\)"
+       OR NOT texto MATCHES "[ ,]${pagina}[ ,]")
+      message(FATAL_ERROR "man 3 ${pagina}: ${status}\n${texto}")
+    endif()
+  endforeach()
 
   # The pkg-config file names this prefix, and pkg-config finds no fault in
   # it.
@@ -131,24 +247,75 @@ if(MODO STREQUAL "instalado")
     message(FATAL_ERROR "racional.pc names the prefix ${prefixo_pc}")
   endif()
 
-  foreach(padrao 11 14 17)
-    com_cmake(cmake-${padrao} ${padrao} -DCMAKE_PREFIX_PATH=${prefixo})
+  # C++: with CMake at each standard, and reading the package as CMake 3.22
+  # does, from before file sets; with pkg-config; with Meson by either.
+  foreach(padrao 11 14 17 20 23)
+    com_cmake(cmake-${padrao} ${SOURCE} ${com_cxx} -DPADRAO=${padrao}
+              -DCMAKE_PREFIX_PATH=${prefixo})
   endforeach()
-  com_pkg_config()
-
-  set(build ${WORK}/meson)
+  com_cmake(cmake-3.22 ${SOURCE} ${com_cxx} -DLER_COMO=3.22.1
+            -DCMAKE_PREFIX_PATH=${prefixo})
+  com_pkg_config(pkg-config COMPILA ${CXX} ${cxxflags} -std=c++11
+                 -pedantic-errors -DPADRAO=11 ${SOURCE}/main.cpp)
   set(ambiente
       ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig} CXX=${CXX}
       CXXFLAGS=${CXXFLAGS} LDFLAGS=${LDFLAGS})
-  corre(${ambiente} ${MESON} setup ${build} ${SOURCE})
-  corre(${ambiente} ${MESON} compile -C ${build})
-  confere_consumidor(${build})
+  foreach(metodo pkg-config cmake)
+    set(build ${WORK}/meson-${metodo})
+    corre(${ambiente} ${MESON} setup ${build} ${SOURCE} -Dmetodo=${metodo}
+          -Dcmake_prefix_path=${prefixo})
+    corre(${ambiente} ${MESON} compile -C ${build})
+    confere_saida(${build}/consumidor ${soma})
+  endforeach()
+
+  # C: the header under each compiler and standard, with warnings as errors;
+  # the project linked by the C compiler, with pkg-config and with CMake.
+  set(avisos -Wall -Wextra -Wpedantic -Werror)
+  foreach(compilador ${GCC} ${CLANG})
+    foreach(padrao c99 c11 c17)
+      corre(${compilador} -std=${padrao} ${avisos} -I${prefixo}/include -c
+            ${fonte_c}/main.c -o ${WORK}/main.o)
+    endforeach()
+  endforeach()
+  com_pkg_config(pkg-config-c COMPILA ${CC} ${cflags} -std=c99 ${avisos}
+                 ${fonte_c}/main.c LIBS ${clibs})
+  com_cmake(cmake-c ${fonte_c} ${com_c} -DCMAKE_PREFIX_PATH=${prefixo})
+
+  # The example of racional(3), a run and the program's source, built as the
+  # page says, prints what the page shows, but for the blank that ends each
+  # rational's line, which the page cannot show.
+  exemplos_de(${FONTES}/doc/racional.3 exemplo)
+  if(NOT exemplos EQUAL 2)
+    message(FATAL_ERROR "racional(3) has ${exemplos} examples, not a run and a program")
+  endif()
+  if(NOT exemplo_1 MATCHES "^\\$ cc soma\\.c \\$\\(pkg-config --cflags --libs racional\\) -o soma\n\\$ \\./soma\n(.*)$")
+    message(FATAL_ERROR "racional(3) shows another run:\n${exemplo_1}")
+  endif()
+  string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado "${CMAKE_MATCH_1}")
+  file(WRITE ${WORK}/exemplo/soma.c "${exemplo_2}")
+  com_pkg_config(exemplo COMPILA ${CC} ${cflags} ${avisos}
+                 ${WORK}/exemplo/soma.c LIBS ${clibs} ESPERADO "${mostrado}")
+
+  # A plugin that links the static library in exports its own function and
+  # none of ours.
+  execute_process(
+    COMMAND ${pkg_config} --cflags --libs racional
+    OUTPUT_VARIABLE opcoes
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(opcoes UNIX_COMMAND "${opcoes}")
+  corre(${CC} ${cflags} -shared -fPIC -fvisibility=hidden ${fonte_c}/plugin.c
+        ${opcoes} ${ldflags} -o ${WORK}/plugin.so)
+  exportados(${WORK}/plugin.so simbolos)
+  set(nossos ${simbolos})
+  list(FILTER nossos INCLUDE REGEX "racion")
+  if(nossos OR NOT "plugin_iguais" IN_LIST simbolos)
+    message(FATAL_ERROR "plugin.so exports: ${simbolos}")
+  endif()
 elseif(MODO STREQUAL "compartilhado")
   set(biblioteca ${WORK}/biblioteca)
   corre(${CMAKE_COMMAND} -S ${FONTES} -B ${biblioteca} -G ${GENERATOR}
         -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
-        -DCMAKE_INSTALL_LIBDIR=${LIBDIR} -DCMAKE_CXX_COMPILER=${CXX}
-        -DCMAKE_CXX_FLAGS=${CXXFLAGS} -DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}
+        -DCMAKE_INSTALL_LIBDIR=${LIBDIR} ${com_cxx}
         -DCMAKE_SHARED_LINKER_FLAGS=${LDFLAGS})
   corre(${CMAKE_COMMAND} --build ${biblioteca})
   corre(${CMAKE_COMMAND} --install ${biblioteca} --prefix ${prefixo})
@@ -171,15 +338,10 @@ elseif(MODO STREQUAL "compartilhado")
     message(FATAL_ERROR "libracional.so.1.0.0 has not the SONAME libracional.so.1")
   endif()
 
-  # What it exports: the five operations, and nothing else.
-  execute_process(
-    COMMAND ${NM} --dynamic --defined-only --demangle
-            ${pasta}/libracional.so.1.0.0
-    OUTPUT_VARIABLE simbolos COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX MATCHALL "[^\n]+" simbolos "${simbolos}")
-  list(TRANSFORM simbolos REPLACE "^[0-9a-f]* *[A-Za-z] ([^(]*).*$" "\\1")
-  confere(libracional.so.1.0.0 simbolos cria_racional soma_racionais
-          multiplica_racionais racionais_iguais imprime_racional)
+  # What it exports: the five operations, by their plain names, and nothing
+  # else.
+  exportados(${pasta}/libracional.so.1.0.0 simbolos)
+  confere(libracional.so.1.0.0 simbolos ${funcoes})
 
   # The program of this build runs on it.
   execute_process(COMMAND ${OBJDUMP} -p ${biblioteca}/racionais
@@ -188,11 +350,60 @@ elseif(MODO STREQUAL "compartilhado")
     message(FATAL_ERROR "the program is not linked with libracional.so.1")
   endif()
 
-  com_cmake(cmake 11 -DCMAKE_PREFIX_PATH=${prefixo})
-  com_pkg_config(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${pasta})
+  # Installed, it finds the library from its own folder, wherever the prefix
+  # is moved; installed into /usr, it carries no path of its own.
+  caminho_de(${prefixo}/bin/racionais caminho)
+  file(RELATIVE_PATH ate_a_biblioteca ${prefixo}/bin ${pasta})
+  if(NOT caminho STREQUAL "$ORIGIN/${ate_a_biblioteca}")
+    message(FATAL_ERROR "the installed program's RUNPATH is [${caminho}]")
+  endif()
+  file(RENAME ${prefixo} ${WORK}/movido)
+  execute_process(
+    COMMAND ${WORK}/movido/bin/racionais
+    INPUT_FILE ${WORK}/entrada
+    OUTPUT_VARIABLE saida
+    ERROR_VARIABLE saida
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT saida MATCHES "\nRacional: 10/8 \n")
+    message(FATAL_ERROR "the program of a moved prefix: ${status}\n${saida}")
+  endif()
+  file(RENAME ${WORK}/movido ${prefixo})
+  corre(${CMAKE_COMMAND} -E env DESTDIR=${WORK}/raiz ${CMAKE_COMMAND} --install
+        ${biblioteca} --prefix /usr)
+  caminho_de(${WORK}/raiz/usr/bin/racionais caminho)
+  if(NOT caminho STREQUAL "")
+    message(FATAL_ERROR "installed into /usr, the program has the path [${caminho}]")
+  endif()
+
+  com_cmake(cmake ${SOURCE} ${com_cxx} -DCMAKE_PREFIX_PATH=${prefixo})
+  com_pkg_config(pkg-config COMPILA ${CXX} ${cxxflags} -std=c++11
+                 -pedantic-errors -DPADRAO=11 ${SOURCE}/main.cpp
+                 AMBIENTE ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${pasta})
+elseif(MODO STREQUAL "compartilhado_windows")
+  # Built for Windows, the DLL goes beside the installed program, which runs
+  # from any folder; the DLL exports the five operations by their plain
+  # names. The prefix is left in ${WORK}/prefixo for the dialogue tests.
+  set(biblioteca ${WORK}/biblioteca)
+  corre(${CMAKE_COMMAND} -S ${FONTES} -B ${biblioteca} -G ${GENERATOR}
+        -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DBUILD_SHARED_LIBS=ON
+        -DCMAKE_BUILD_TYPE=Release)
+  corre(${CMAKE_COMMAND} --build ${biblioteca})
+  corre(${CMAKE_COMMAND} --install ${biblioteca} --prefix ${prefixo})
+  file(GLOB executaveis RELATIVE ${prefixo} ${prefixo}/*.exe ${prefixo}/*.dll)
+  confere(${prefixo} executaveis racionais.exe libracional.dll)
+  execute_process(COMMAND ${OBJDUMP} -p ${prefixo}/libracional.dll
+                  OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [A-Za-z_][^\n]*" simbolos
+               "${cabecalhos}")
+  list(TRANSFORM simbolos REPLACE "^\n\t\\[ *[0-9]+\\] " "")
+  confere(libracional.dll simbolos ${funcoes})
 elseif(MODO STREQUAL "subprojeto")
+  # The project builds the library alone, and installs it, with its CMake
+  # package, pkg-config file and manual, and no more.
   set(build ${WORK}/build)
-  com_cmake(build 11 -DRACIONAL_FONTES=${FONTES})
+  com_cmake(build ${SOURCE} ${com_cxx} -DRACIONAL_FONTES=${FONTES}
+            -DRACIONAL_INSTALL=ON -DCMAKE_BUILD_TYPE=Release
+            -DCMAKE_INSTALL_LIBDIR=${LIBDIR})
   # What the build made: its libraries, and its files that are named as our
   # programs are.
   file(GLOB_RECURSE feitos RELATIVE ${build} ${build}/*.a ${build}/*.so
@@ -201,6 +412,14 @@ elseif(MODO STREQUAL "subprojeto")
   if(NOT feitos STREQUAL "racional/libracional.a")
     message(FATAL_ERROR "a subproject's build made: ${feitos}")
   endif()
+  if(EXISTS ${build}/CPackConfig.cmake)
+    message(FATAL_ERROR "a subproject wrote the project's CPackConfig.cmake")
+  endif()
+
+  corre(${CMAKE_COMMAND} --install ${build} --prefix ${prefixo})
+  file(GLOB_RECURSE instalados RELATIVE ${prefixo} ${prefixo}/*)
+  da_biblioteca(release biblioteca)
+  confere(${prefixo} instalados ${biblioteca})
 else()
   message(FATAL_ERROR "unknown MODO: ${MODO}")
 endif()

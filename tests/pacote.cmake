@@ -3,15 +3,18 @@
 # dialogue tests run it.
 #
 # On Windows the one .zip is unpacked: its texts must have CR LF line ends,
-# and pacote_windows.py checks the program's resources and the readme. On Debian the two .deb packages are installed by dpkg into a root of
-# their own, with a copy of this machine's package database, so that their
-# dependencies are checked as on a real install.
+# and pacote_windows.py checks the program's resources and the readme. On
+# Debian the two .deb packages are installed by dpkg into a root of their
+# own, with a copy of this machine's package database, so that their
+# dependencies are checked as on a real install; both must carry the version
+# of the header they hold, and the program no path to its libraries.
 #
 # Run as: cmake -DCPACK=<cpack> -DBUILD=<build dir> -DWORK=<scratch dir>
 #         -DPROGRAMA=<program file name> -DLIBDIR=<library folder>
 #         -DCONFIG=<build type, in lower case> [-DDPKG=<dpkg>
-#         -DDPKG_DEB=<dpkg-deb>] [-DPYTHON_PEFILE=<python with pefile>
-#         -DVERSAO=<project version>] -P pacote.cmake
+#         -DDPKG_DEB=<dpkg-deb> -DOBJDUMP=<objdump>]
+#         [-DPYTHON_PEFILE=<python with pefile> -DVERSAO=<project version>]
+#         -P pacote.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
 
@@ -82,20 +85,54 @@ else()
 
   set(docs usr/share/doc)
   set(cmake ${LIBDIR}/cmake/racional)
+  set(paginas_3 racional cria_racional soma_racionais multiplica_racionais
+                racionais_iguais imprime_racional)
+  list(TRANSFORM paginas_3 REPLACE "(.+)" "usr/share/man/man3/\\1.3.gz")
   set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
                 usr/share/lintian/overrides/racionais
                 ${docs}/racionais/copyright ${docs}/racionais/changelog.gz)
   set(libracional-dev
-      usr/include/racional/racional.hpp usr/${LIBDIR}/libracional.a
+      usr/include/racional/racional.h usr/include/racional/racional.hpp
+      usr/${LIBDIR}/libracional.a
       usr/${cmake}/racionalConfig.cmake usr/${cmake}/racionalConfigVersion.cmake
       usr/${cmake}/racionalTargets.cmake
       usr/${cmake}/racionalTargets-${CONFIG}.cmake
-      usr/${LIBDIR}/pkgconfig/racional.pc
+      usr/${LIBDIR}/pkgconfig/racional.pc ${paginas_3}
       ${docs}/libracional-dev/copyright ${docs}/libracional-dev/changelog.gz)
   foreach(nome racionais libracional-dev)
     confere(${nome} lista_${nome} ${${nome}})
   endforeach()
   set(programa ${raiz}/usr/bin/${PROGRAMA})
+
+  # Both packages, and the top entry of the changelog they hold, carry the
+  # version that the header they hold defines.
+  file(STRINGS ${raiz}/usr/include/racional/racional.h versao
+       REGEX "^#define RACIONAL_VERSAO ")
+  string(REGEX MATCH "[0-9]+" versao "${versao}")
+  math(EXPR maior "${versao} / 10000")
+  math(EXPR menor "${versao} / 100 % 100")
+  math(EXPR revisao "${versao} % 100")
+  set(versao ${maior}.${menor}.${revisao})
+  foreach(pacote ${pacotes})
+    execute_process(COMMAND ${DPKG_DEB} --field ${WORK}/pacotes/${pacote} Version
+                    OUTPUT_VARIABLE versao_do_pacote
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT versao_do_pacote STREQUAL versao)
+      message(FATAL_ERROR "${pacote} has the version ${versao_do_pacote}, its header ${versao}")
+    endif()
+  endforeach()
+  execute_process(COMMAND gzip -dc ${raiz}/${docs}/racionais/changelog.gz
+                  OUTPUT_VARIABLE changelog COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT changelog MATCHES "^racionais \\(${versao}\\) ")
+    message(FATAL_ERROR "the changelog begins with another version:\n${changelog}")
+  endif()
+
+  # The program, in /usr/bin, needs no path of its own to its libraries.
+  execute_process(COMMAND ${OBJDUMP} -p ${programa} OUTPUT_VARIABLE cabecalhos
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(cabecalhos MATCHES "R(UN)?PATH")
+    message(FATAL_ERROR "the packaged program carries a path to its libraries")
+  endif()
 endif()
 
 file(COPY ${programa} DESTINATION ${WORK}/programa)
