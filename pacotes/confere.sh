@@ -6,8 +6,9 @@
 #   * runs lintian --pedantic on the Debian packages, and fails on any error
 #     or warning;
 #   * runs hardening-check on the program that the racionais package holds;
-#   * lints every man page with mandoc and with man --warnings (as lintian
-#     runs it), and fails on anything either says.
+#   * lints every man page, in English and in Portuguese, with mandoc and
+#     with man --warnings (as lintian runs it), and fails on anything either
+#     says.
 # With the MinGW-w64 compiler installed, the Windows .zip is built twice too.
 #
 # Usage: pacotes/confere.sh
@@ -76,15 +77,20 @@ hardening-check --nocfprotection "$temp/raiz/usr/bin/racionais" | sed 's/^/  /' 
 
 echo
 echo "The man pages, under mandoc -Tlint and man --warnings:"
-for manual in "$temp"/primeira/doc/*.[1-9]; do
-  echo "  ${manual##*/}"
+# mandoc counts each accented letter of a UTF-8 page as an escape of several
+# bytes, so its line-length style notes are wrong for the Portuguese pages:
+# those are held to its warnings, the English ones to its style notes too.
+for manual in "$temp"/primeira/doc/*.[1-9] "$temp"/primeira/doc/pt_BR/*.[1-9]; do
+  nivel=style
+  [[ $manual == */pt_BR/* ]] && nivel=warning
+  echo "  ${manual#"$temp"/primeira/doc/}"
   {
-    mandoc -Tlint -W style "$manual" 2>&1 || true
+    mandoc -Tlint -W "$nivel" "$manual" 2>&1 || true
     LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
       man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null
   } | tee "$temp/manual" | sed 's/^/    /'
   if [[ -s $temp/manual ]]; then
-    echo "  ${manual##*/} has faults" >&2
+    echo "  ${manual#"$temp"/primeira/doc/} has faults" >&2
     falhou=1
   else
     echo "    clean"

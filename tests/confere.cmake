@@ -1,6 +1,7 @@
 # confere(o_que achados FILE...): fails unless the list named `achados`, what
 # `o_que` was found to hold, has exactly the files that follow, in any order.
-# Included by the test scripts that check what was installed or packaged.
+# Included by the test scripts that check what was installed or packaged,
+# with the check of the man pages that follows.
 function(confere o_que achados)
   set(esperados ${ARGN})
   list(SORT ${achados})
@@ -8,4 +9,39 @@ function(confere o_que achados)
   if(NOT ${achados} STREQUAL esperados)
     message(FATAL_ERROR "${o_que} holds:\n  ${${achados}}\nexpected:\n  ${esperados}")
   endif()
+endfunction()
+
+# confere_manuais(man pasta): fails unless man, run with MANPATH=`pasta`,
+# finds each page of the program and of the library, under each name, in
+# Portuguese for a reader who asks for pt_BR and in English in the C locale.
+function(confere_manuais man pasta)
+  set(paginas 1/racionais 3/racional 3/cria_racional 3/soma_racionais
+              3/multiplica_racionais 3/racionais_iguais 3/imprime_racional)
+  set(idiomas pt_BR C)
+  set(titulos NOME NAME)
+  foreach(idioma titulo IN ZIP_LISTS idiomas titulos)
+    if(idioma STREQUAL "C")
+      set(opcoes)
+      set(ambiente LC_ALL=C)
+    else()
+      set(opcoes -L ${idioma})
+      set(ambiente LC_ALL=C.UTF-8)
+    endif()
+    foreach(pagina ${paginas})
+      string(REPLACE "/" ";" pagina ${pagina})
+      list(GET pagina 0 secao)
+      list(GET pagina 1 nome)
+      execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env MANPATH=${pasta} MANPAGER=cat
+                MANWIDTH=80 ${ambiente} ${man} ${opcoes} ${secao} ${nome}
+        OUTPUT_VARIABLE texto
+        ERROR_VARIABLE texto
+        RESULT_VARIABLE status)
+      if(NOT status EQUAL 0 OR NOT texto MATCHES "^RACIONA(L|IS)\\(${secao}\\)"
+         OR NOT texto MATCHES "\n${titulo}\n" OR NOT texto MATCHES "[ ,]${nome}[ ,]")
+        message(FATAL_ERROR "man ${opcoes} ${secao} ${nome} in ${pasta} (${ambiente}): "
+                            "${status}\n${texto}")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

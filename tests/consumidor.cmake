@@ -2,7 +2,7 @@
 # (tests/consumidor, and tests/consumidor_c in C), in one of three ways:
 #   * MODO=instalado: installs the build into a fresh prefix and checks that
 #     it holds exactly what a plain prefix should, and that man finds the
-#     library's pages there; then builds the project with CMake at C++11 to
+#     pages there, in English and in Portuguese; then builds the project with CMake at C++11 to
 #     23 and as an older CMake reads the package, with nothing but the
 #     compiler and pkg-config, and with Meson by pkg-config and by CMake; and
 #     in C: the header under gcc and clang at C99, C11 and C17, the project
@@ -184,8 +184,12 @@ set(paginas_3 racional ${funcoes})  # the names that man 3 knows
 # (in lower case), into the list `arquivos`.
 function(da_biblioteca config arquivos)
   set(cmake ${LIBDIR}/cmake/racional)
-  list(TRANSFORM paginas_3 REPLACE "(.+)" "share/man/man3/\\1.3.gz"
-       OUTPUT_VARIABLE manual)
+  set(manual)
+  foreach(pasta man3 pt_BR/man3)
+    list(TRANSFORM paginas_3 REPLACE "(.+)" "share/man/${pasta}/\\1.3.gz"
+         OUTPUT_VARIABLE paginas)
+    list(APPEND manual ${paginas})
+  endforeach()
   set(${arquivos}
       include/racional/racional.h
       include/racional/racional.hpp
@@ -211,23 +215,12 @@ if(MODO STREQUAL "instalado")
     ${prefixo} instalados
     bin/racionais
     share/man/man1/racionais.1.gz
+    share/man/pt_BR/man1/racionais.1.gz
     share/doc/racionais/copyright
     share/doc/racionais/changelog.gz
     ${biblioteca})
 
-  # man finds the library's page under its own name and each function's.
-  foreach(pagina ${paginas_3})
-    execute_process(
-      COMMAND ${CMAKE_COMMAND} -E env MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8
-              ${MAN} -M ${prefixo}/share/man 3 ${pagina}
-      OUTPUT_VARIABLE texto
-      ERROR_VARIABLE texto
-      RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR NOT texto MATCHES "^RACIONAL\\(3\\)"
-       OR NOT texto MATCHES "[ ,]${pagina}[ ,]")
-      message(FATAL_ERROR "man 3 ${pagina}: ${status}\n${texto}")
-    endif()
-  endforeach()
+  confere_manuais(${MAN} ${prefixo}/share/man)
 
   # The pkg-config file names this prefix, and pkg-config finds no fault in
   # it.

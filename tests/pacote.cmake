@@ -7,12 +7,13 @@
 # Debian the two .deb packages are installed by dpkg into a root of their
 # own, with a copy of this machine's package database, so that their
 # dependencies are checked as on a real install; both must carry the version
-# of the header they hold, and the program no path to its libraries.
+# of the header they hold, man must find their pages in English and in
+# Portuguese, and the program must carry no path to its libraries.
 #
 # Run as: cmake -DCPACK=<cpack> -DBUILD=<build dir> -DWORK=<scratch dir>
 #         -DPROGRAMA=<program file name> -DLIBDIR=<library folder>
 #         -DCONFIG=<build type, in lower case> [-DDPKG=<dpkg>
-#         -DDPKG_DEB=<dpkg-deb> -DOBJDUMP=<objdump>]
+#         -DDPKG_DEB=<dpkg-deb> -DOBJDUMP=<objdump> -DMAN=<man>]
 #         [-DPYTHON_PEFILE=<python with pefile> -DVERSAO=<project version>]
 #         -P pacote.cmake
 
@@ -85,10 +86,16 @@ else()
 
   set(docs usr/share/doc)
   set(cmake ${LIBDIR}/cmake/racional)
-  set(paginas_3 racional cria_racional soma_racionais multiplica_racionais
-                racionais_iguais imprime_racional)
-  list(TRANSFORM paginas_3 REPLACE "(.+)" "usr/share/man/man3/\\1.3.gz")
+  set(paginas racional cria_racional soma_racionais multiplica_racionais
+              racionais_iguais imprime_racional)
+  set(paginas_3)
+  foreach(pasta man3 pt_BR/man3)
+    list(TRANSFORM paginas REPLACE "(.+)" "usr/share/man/${pasta}/\\1.3.gz"
+         OUTPUT_VARIABLE manual)
+    list(APPEND paginas_3 ${manual})
+  endforeach()
   set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
+                usr/share/man/pt_BR/man1/racionais.1.gz
                 usr/share/lintian/overrides/racionais
                 ${docs}/racionais/copyright ${docs}/racionais/changelog.gz)
   set(libracional-dev
@@ -126,6 +133,9 @@ else()
   if(NOT changelog MATCHES "^racionais \\(${versao}\\) ")
     message(FATAL_ERROR "the changelog begins with another version:\n${changelog}")
   endif()
+
+  # man finds every page there, in each language.
+  confere_manuais(${MAN} ${raiz}/usr/share/man)
 
   # The program, in /usr/bin, needs no path of its own to its libraries.
   execute_process(COMMAND ${OBJDUMP} -p ${programa} OUTPUT_VARIABLE cabecalhos

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""The Portuguese man pages against the English pages they translate.
+
+Usage: manuais_test.py DOC
+
+DOC is the folder of the English pages; their translations are in DOC/pt_BR.
+Each page has a translation, written in UTF-8, and the two must agree on all
+that a translation keeps: the title line, but for the manual's name; the
+sections, in the same order, each under the name that translated pages give
+it, and the number of subsections in each; the bold texts, in order (the
+program's own texts, the names of functions, files and commands, which are
+never translated); and every block shown as typed (.nf or .EX), but for the
+comments of its C code.
+"""
+
+import os
+import re
+import sys
+import unittest
+
+DOC = []  # the folder of the English pages, set from the arguments
+
+# The name of each section in the translations.
+SECOES = {
+    "NAME": "NOME",
+    "LIBRARY": "BIBLIOTECA",
+    "SYNOPSIS": "SINOPSE",
+    "DESCRIPTION": "DESCRIÇÃO",
+    "THE DIALOGUE": "O DIÁLOGO",
+    "READING NUMBERS": "A LEITURA DOS NÚMEROS",
+    "WARNINGS": "AVISOS",
+    "EXIT STATUS": "STATUS DE SAÍDA",
+    "RETURN VALUE": "VALOR DE RETORNO",
+    "ATTRIBUTES": "ATRIBUTOS",
+    "NOTES": "NOTAS",
+    "EXAMPLES": "EXEMPLOS",
+    "SEE ALSO": "VEJA TAMBÉM",
+}
+
+# Which arguments of each font macro are set in bold.
+NEGRITO = {".B": None, ".BR": 0, ".BI": 0, ".RB": 1, ".IB": 1}
+
+
+def argumentos(texto):
+    """A macro's arguments, split as roff splits them: at blanks outside
+    double quotes, where "" is a quote."""
+    return [
+        a[1:-1].replace('""', '"') if a.startswith('"') else a
+        for a in re.findall(r'"(?:[^"]|"")*"|\S+', texto)
+    ]
+
+
+class Pagina:
+    """What a page and its translation must share."""
+
+    def __init__(self, caminho):
+        with open(caminho, "rb") as arquivo:
+            self.bytes = arquivo.read()
+        self.texto = self.bytes.decode("utf-8")
+        self.titulo = None
+        self.secoes = []  # [name, number of subsections]
+        self.negritos = []
+        self.blocos = []
+        bloco = None
+        for linha in self.texto.splitlines():
+            macro, _, resto = linha.partition(" ")
+            if macro in (".nf", ".EX"):
+                bloco = []
+            elif macro in (".fi", ".EE"):
+                self.blocos.append("\n".join(bloco))
+                bloco = None
+            elif bloco is not None and not linha.startswith("."):
+                sem_comentarios = re.sub(r"\s*/\*.*?\*/", "", linha)
+                bloco.append(sem_comentarios.rstrip())
+            if macro == ".TH":
+                self.titulo = argumentos(resto)
+            elif macro == ".SH":
+                self.secoes.append([" ".join(argumentos(resto)), 0])
+            elif macro == ".SS":
+                self.secoes[-1][1] += 1
+            elif macro in NEGRITO:
+                partes = argumentos(resto)
+                if NEGRITO[macro] is None:
+                    self.negritos.append(" ".join(partes))
+                else:
+                    self.negritos.extend(partes[NEGRITO[macro] :: 2])
+            if not linha.startswith(".\\\"") and not linha.startswith("'\\\""):
+                self.negritos.extend(re.findall(r"\\fB(.*?)\\f[RPI]", linha))
+
+
+def paginas(pasta):
+    return sorted(
+        nome for nome in os.listdir(pasta) if re.fullmatch(r"[a-z_]+\.[1-9]", nome)
+    )
+
+
+class Traducoes(unittest.TestCase):
+    maxDiff = None
+
+    def test_cada_pagina_tem_a_sua_traducao(self):
+        self.assertTrue(paginas(DOC[0]), "no pages")
+        self.assertEqual(paginas(os.path.join(DOC[0], "pt_BR")), paginas(DOC[0]))
+
+    def test_a_traducao_tem_a_forma_da_pagina(self):
+        for nome in paginas(DOC[0]):
+            with self.subTest(nome):
+                ingles = Pagina(os.path.join(DOC[0], nome))
+                portugues = Pagina(os.path.join(DOC[0], "pt_BR", nome))
+                self.assertTrue(ingles.bytes.isascii(), "the English page is not ASCII")
+                self.assertRegex(portugues.texto, "[ãçéêíóú]", "written without accents")
+                self.assertEqual(portugues.titulo[:4], ingles.titulo[:4])
+                self.assertNotEqual(portugues.titulo[4:], ingles.titulo[4:])
+                self.assertEqual(
+                    portugues.secoes,
+                    [[SECOES.get(secao, f"? {secao}"), n] for secao, n in ingles.secoes],
+                )
+                self.assertEqual(portugues.negritos, ingles.negritos)
+                self.assertEqual(portugues.blocos, ingles.blocos)
+
+
+if __name__ == "__main__":
+    DOC[:] = sys.argv[1:2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)
