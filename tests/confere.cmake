@@ -1,7 +1,7 @@
 # confere(o_que achados FILE...): fails unless the list named `achados`, what
 # `o_que` was found to hold, has exactly the files that follow, in any order.
 # Included by the test scripts that check what was installed or packaged,
-# with the check of the man pages that follows.
+# with what follows on the man pages.
 function(confere o_que achados)
   set(esperados ${ARGN})
   list(SORT ${achados})
@@ -11,12 +11,30 @@ function(confere o_que achados)
   endif()
 endfunction()
 
+# The library's man pages: racional(3), and a link to it under each
+# function's name.
+set(racional_paginas_3 racional cria_racional soma_racionais
+                       multiplica_racionais racionais_iguais imprime_racional)
+
+# manuais_da_biblioteca(pasta arquivos): the files of the library's man pages
+# under `pasta`, the folder of the man pages, in each language, into the list
+# `arquivos`.
+function(manuais_da_biblioteca pasta arquivos)
+  set(lista)
+  foreach(secao man3 pt_BR/man3)
+    list(TRANSFORM racional_paginas_3 REPLACE "(.+)"
+         "${pasta}/${secao}/\\1.3.gz" OUTPUT_VARIABLE paginas)
+    list(APPEND lista ${paginas})
+  endforeach()
+  set(${arquivos} ${lista} PARENT_SCOPE)
+endfunction()
+
 # confere_manuais(man pasta): fails unless man, run with MANPATH=`pasta`,
 # finds each page of the program and of the library, under each name, in
 # Portuguese for a reader who asks for pt_BR and in English in the C locale.
 function(confere_manuais man pasta)
-  set(paginas 1/racionais 3/racional 3/cria_racional 3/soma_racionais
-              3/multiplica_racionais 3/racionais_iguais 3/imprime_racional)
+  list(TRANSFORM racional_paginas_3 PREPEND 3/ OUTPUT_VARIABLE paginas)
+  list(PREPEND paginas 1/racionais)
   set(idiomas pt_BR C)
   set(titulos NOME NAME)
   foreach(idioma titulo IN ZIP_LISTS idiomas titulos)
@@ -37,10 +55,12 @@ function(confere_manuais man pasta)
         OUTPUT_VARIABLE texto
         ERROR_VARIABLE texto
         RESULT_VARIABLE status)
-      if(NOT status EQUAL 0 OR NOT texto MATCHES "^RACIONA(L|IS)\\(${secao}\\)"
-         OR NOT texto MATCHES "\n${titulo}\n" OR NOT texto MATCHES "[ ,]${nome}[ ,]")
-        message(FATAL_ERROR "man ${opcoes} ${secao} ${nome} in ${pasta} (${ambiente}): "
-                            "${status}\n${texto}")
+      if(NOT status EQUAL 0
+         OR NOT texto MATCHES "^RACIONA(L|IS)\\(${secao}\\)"
+         OR NOT texto MATCHES "\n${titulo}\n"
+         OR NOT texto MATCHES "[ ,]${nome}[ ,]")
+        message(FATAL_ERROR "man ${opcoes} ${secao} ${nome} in ${pasta} "
+                            "(${ambiente}): ${status}\n${texto}")
       endif()
     endforeach()
   endforeach()

@@ -1,14 +1,14 @@
 # Builds and runs a small project of someone else's that uses the library
-# (tests/consumidor, and tests/consumidor_c in C), in one of three ways:
+# (tests/consumidor, and tests/consumidor_c in C), in one of four ways:
 #   * MODO=instalado: installs the build into a fresh prefix and checks that
 #     it holds exactly what a plain prefix should, and that man finds the
-#     pages there, in English and in Portuguese; then builds the project with CMake at C++11 to
-#     23 and as an older CMake reads the package, with nothing but the
-#     compiler and pkg-config, and with Meson by pkg-config and by CMake; and
-#     in C: the header under gcc and clang at C99, C11 and C17, the project
-#     linked by the C compiler through pkg-config and through CMake, the
-#     example of racional(3), and a plugin that links the static library in
-#     and must export its own function alone;
+#     pages there, in English and in Portuguese; then builds the project with
+#     CMake at C++11 to 23 and as an older CMake reads the package, with
+#     nothing but the compiler and pkg-config, and with Meson by pkg-config
+#     and by CMake; and in C: the header under gcc and clang at C99, C11 and
+#     C17, the project linked by the C compiler through pkg-config and
+#     through CMake, the example of racional(3), and a plugin that links the
+#     static library in and must export its own function alone;
 #   * MODO=compartilhado: builds the library's sources as a shared library,
 #     checks its name, its SONAME, its links and that it exports the five
 #     operations alone, by their plain names; installs it, and checks that
@@ -178,18 +178,12 @@ endfunction()
 
 set(funcoes cria_racional soma_racionais multiplica_racionais racionais_iguais
             imprime_racional)
-set(paginas_3 racional ${funcoes})  # the names that man 3 knows
 
 # What a prefix holds of the library, built in the configuration `config`
 # (in lower case), into the list `arquivos`.
 function(da_biblioteca config arquivos)
   set(cmake ${LIBDIR}/cmake/racional)
-  set(manual)
-  foreach(pasta man3 pt_BR/man3)
-    list(TRANSFORM paginas_3 REPLACE "(.+)" "share/man/${pasta}/\\1.3.gz"
-         OUTPUT_VARIABLE paginas)
-    list(APPEND manual ${paginas})
-  endforeach()
+  manuais_da_biblioteca(share/man manual)
   set(${arquivos}
       include/racional/racional.h
       include/racional/racional.hpp
@@ -279,9 +273,13 @@ if(MODO STREQUAL "instalado")
   # rational's line, which the page cannot show.
   exemplos_de(${FONTES}/doc/racional.3 exemplo)
   if(NOT exemplos EQUAL 2)
-    message(FATAL_ERROR "racional(3) has ${exemplos} examples, not a run and a program")
+    message(FATAL_ERROR "racional(3) has ${exemplos} examples, not a run "
+                        "and a program")
   endif()
-  if(NOT exemplo_1 MATCHES "^\\$ cc soma\\.c \\$\\(pkg-config --cflags --libs racional\\) -o soma\n\\$ \\./soma\n(.*)$")
+  set(comandos "^\\$ cc soma\\.c \\$\\(pkg-config --cflags --libs racional\\) "
+               "-o soma\n\\$ \\./soma\n(.*)$")
+  string(CONCAT comandos ${comandos})
+  if(NOT exemplo_1 MATCHES "${comandos}")
     message(FATAL_ERROR "racional(3) shows another run:\n${exemplo_1}")
   endif()
   string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado "${CMAKE_MATCH_1}")

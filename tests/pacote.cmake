@@ -86,14 +86,7 @@ else()
 
   set(docs usr/share/doc)
   set(cmake ${LIBDIR}/cmake/racional)
-  set(paginas racional cria_racional soma_racionais multiplica_racionais
-              racionais_iguais imprime_racional)
-  set(paginas_3)
-  foreach(pasta man3 pt_BR/man3)
-    list(TRANSFORM paginas REPLACE "(.+)" "usr/share/man/${pasta}/\\1.3.gz"
-         OUTPUT_VARIABLE manual)
-    list(APPEND paginas_3 ${manual})
-  endforeach()
+  manuais_da_biblioteca(usr/share/man paginas_3)
   set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
                 usr/share/man/pt_BR/man1/racionais.1.gz
                 usr/share/lintian/overrides/racionais
