@@ -9,6 +9,24 @@
 
 namespace {
 
+// The dialogue stops at the first write to its output that fails, whatever
+// the output would take next: each write below is made only while none has
+// failed, which the stream's error flag records, so that the dialogue need
+// test for a failure only where it must stop, and no later text reaches an
+// output that recovers.
+
+void escreve(std::FILE* saida, const char* texto) {
+  if (std::ferror(saida) == 0) {
+    std::fputs(texto, saida);
+  }
+}
+
+void escreve_racional(std::FILE* saida, Racional r) {
+  if (std::ferror(saida) == 0) {
+    imprime_racional(r, saida);
+  }
+}
+
 // Shows what the dialogue has written so far, so that the console shows a
 // prompt before its read and a result before the warning on it. Returns false
 // when the output could not be written.
@@ -61,21 +79,15 @@ void avisa_denominador_zero(std::FILE* erros, int numero) {
 }
 
 // Shows an operation's heading and result, then, when the result is not
-// exact, the warning that says so. Returns false when the output could not be
-// written.
-bool mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
+// exact and the output took it, the warning that says so.
+void mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
                      Racional resultado, bool exato, const char* aviso) {
-  std::fputs(titulo, saida);
-  imprime_racional(resultado, saida);
-  if (exato) {
-    return true;
+  escreve(saida, titulo);
+  escreve_racional(saida, resultado);
+  if (!exato && mostra(saida)) {
+    std::fputs(aviso, erros);
+    std::fflush(erros);
   }
-  if (!mostra(saida)) {
-    return false;
-  }
-  std::fputs(aviso, erros);
-  std::fflush(erros);
-  return true;
 }
 
 }  // namespace
@@ -108,33 +120,28 @@ int dialogo(std::FILE* entrada, std::FILE* saida, std::FILE* erros,
     avisa_denominador_zero(erros, 2);
   }
 
-  std::fputs("\n\n--- Numeros racionais criados ---\n", saida);
-  imprime_racional(numero1, saida);
-  imprime_racional(numero2, saida);
+  escreve(saida, "\n\n--- Numeros racionais criados ---\n");
+  escreve_racional(saida, numero1);
+  escreve_racional(saida, numero2);
 
-  std::fputs("\n\n--- Operacoes entre os numeros criados ---\n\n", saida);
+  escreve(saida, "\n\n--- Operacoes entre os numeros criados ---\n\n");
   Racional resultado{0, 1};
   bool exato = soma_racionais(numero1, numero2, &resultado);
-  if (!mostra_operacao(saida, erros, "Operacao Soma", resultado, exato,
-                       "Aviso: a soma excede o intervalo de 32 bits; o "
-                       "resultado mostrado nao e exato.\n")) {
-    return falha_de_escrita(erros);
-  }
+  mostra_operacao(saida, erros, "Operacao Soma", resultado, exato,
+                  "Aviso: a soma excede o intervalo de 32 bits; o resultado "
+                  "mostrado nao e exato.\n");
   exato = multiplica_racionais(numero1, numero2, &resultado);
-  if (!mostra_operacao(saida, erros, "\nOperacao Multiplicacao ", resultado,
-                       exato,
-                       "Aviso: o produto excede o intervalo de 32 bits; o "
-                       "resultado mostrado nao e exato.\n")) {
-    return falha_de_escrita(erros);
-  }
+  mostra_operacao(saida, erros, "\nOperacao Multiplicacao ", resultado, exato,
+                  "Aviso: o produto excede o intervalo de 32 bits; o "
+                  "resultado mostrado nao e exato.\n");
 
   if (racionais_iguais(numero1, numero2) != 0) {
-    std::fputs("\nOperacao Igualdade\nOs dois numeros inseridos sao iguais.\n",
-               saida);
+    escreve(saida,
+            "\nOperacao Igualdade\nOs dois numeros inseridos sao iguais.\n");
   } else {
-    std::fputs(
-        "\nOperacao Igualdade\nOs dois numeros inseridos sao diferentes.\n",
-        saida);
+    escreve(
+        saida,
+        "\nOperacao Igualdade\nOs dois numeros inseridos sao diferentes.\n");
   }
 
   if (!mostra(saida)) {
