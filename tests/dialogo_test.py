@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
 """End-to-end tests of racionais: the dialogue run with piped input.
 
-Usage: dialogo_test.py [--crlf] PROGRAM [COMMAND...]
+Usage: dialogo_test.py [--crlf] [--emulador] PROGRAM [COMMAND...]
 
-PROGRAM is the racionais executable; a COMMAND after it, such as an emulator,
-is put in front of it to run it. With --crlf every line the program writes
-must end in CR LF, as Windows text mode writes it, where it ends in LF
-elsewhere; nothing else may differ. Each case runs the program in a session of
-its own, with no controlling terminal, so the final wait for a key returns at
-once.
+PROGRAM is the racionais executable; a COMMAND after it, such as valgrind or
+an emulator, is put in front of it to run it. With --crlf every line the
+program writes must end in CR LF, as Windows text mode writes it, where it
+ends in LF elsewhere; nothing else may differ. Each case runs the program in a
+session of its own, with no controlling terminal, so the final wait for a key
+returns at once.
+
+--emulador says that COMMAND is an emulator (wine): the case of an output that
+fails at each point is then not run, because its means, stdbuf and a limit to
+the size of a file, would act on the emulator's own files and stdio, not on
+the program's.
 """
 
 import os
 import resource
-import shutil
 import signal
 import subprocess
 import sys
@@ -290,7 +294,6 @@ class Dialogo(unittest.TestCase):
                 self.assertEqual(resultado.stderr, b"")
                 self.assertEqual(resultado.returncode, 0)
 
-    @unittest.skipUnless(os.path.exists("/dev/full"), "needs /dev/full")
     def test_falha_de_escrita_nao_e_sucesso(self):
         with open("/dev/full", "wb") as cheio:
             resultado = executa(
@@ -299,15 +302,12 @@ class Dialogo(unittest.TestCase):
         self.assertEqual(resultado.stderr, linhas(ERRO))
         self.assertEqual(resultado.returncode, 1)
 
-    @unittest.skipUnless(shutil.which("stdbuf"), "needs stdbuf")
     def test_falha_de_escrita_em_qualquer_buffer_e_ponto(self):
         # Standard output fully buffered, as a file is, line buffered or
         # unbuffered, failing from its first byte, just before the end of the
         # inexact sum or just after it (where its warning is written between
         # two writes): the run stops there with the error, after the warnings
         # of what was shown.
-        if len(PROGRAMA) > 1:
-            self.skipTest("stdbuf and a file size limit act on the program alone")
         entrada = b"65536 65536 65536 65536"
         inteira = linhas(saida(b"65536/65536", b"65536/65536", b"0/0", b"0/0", True))
         soma = linhas(b"Operacao Soma\nRacional: 0/0 \n")
@@ -324,10 +324,27 @@ class Dialogo(unittest.TestCase):
                     self.assertEqual(resultado.returncode, 1)
 
 
+EMULADO = []  # set, from the arguments, when COMMAND is an emulator
+
+
+def load_tests(loader, testes, padrao):
+    """The cases to run: all, but that of an output failing at each point
+    under an emulator."""
+    del padrao
+    if EMULADO:
+        casos = loader.getTestCaseNames(Dialogo)
+        casos.remove("test_falha_de_escrita_em_qualquer_buffer_e_ponto")
+        return unittest.TestSuite(Dialogo(caso) for caso in casos)
+    return testes
+
+
 if __name__ == "__main__":
     argumentos = sys.argv[1:]
     if argumentos[:1] == ["--crlf"]:
         FIM_DE_LINHA[0] = b"\r\n"
+        argumentos = argumentos[1:]
+    if argumentos[:1] == ["--emulador"]:
+        EMULADO.append(True)
         argumentos = argumentos[1:]
     PROGRAMA[:] = argumentos[1:] + argumentos[:1]
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -7,20 +7,28 @@ PROGRAM is the racionais executable; a COMMAND after it, such as valgrind, is
 put in front of it to run it. Each case starts the program in a session of
 its own whose controlling terminal is a fresh pseudo-terminal, and plays the
 user at its keyboard.
+
+Valgrind's report would go to that terminal, where nothing reads it, and a
+run that a signal ends has no exit status to show its errors: so, when
+COMMAND is valgrind, each run reports to a file of its own, which the case
+reads when it ends, and any error there fails it, whatever ended the run.
 """
 
 import fcntl
 import os
 import resource
 import select
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 import unittest
 
 PROGRAMA = []  # the command that runs racionais, set from the arguments
+RELATORIOS = []  # the folder of valgrind's reports, when it runs racionais
 PRAZO = 20.0  # seconds for anything expected to happen; only a hang uses it up
 FIM = b"Os dois numeros inseridos sao diferentes."
 
@@ -129,6 +137,19 @@ def espera_fim(processo):
     return processo.wait(timeout=PRAZO)
 
 
+def confere_relatorios(caso):
+    """Fails `caso` if valgrind reported anything on the runs it made; the
+    reports are removed, so that the next case reads its own alone."""
+    relatado = ""
+    for pasta in RELATORIOS:
+        for nome in sorted(os.listdir(pasta)):
+            caminho = os.path.join(pasta, nome)
+            with open(caminho, encoding="utf-8", errors="replace") as relatorio:
+                relatado += relatorio.read()
+            os.remove(caminho)
+    caso.assertEqual(relatado, "", "valgrind's report")
+
+
 class Tecla(unittest.TestCase):
     def setUp(self):
         self.terminal = Terminal()
@@ -141,6 +162,7 @@ class Tecla(unittest.TestCase):
             if processo.poll() is None:
                 processo.kill()
                 processo.wait()
+        confere_relatorios(self)
 
     def inicia(self, **opcoes):
         self.processos.append(inicia(self.terminal, **opcoes))
@@ -246,17 +268,37 @@ class Tecla(unittest.TestCase):
         for _ in range(5):
             self.terminal.pendente()  # drops what a slower try left
             processo = self.inicia_com_entrada()
+            antes = time.monotonic()  # the gap counts from before the escape
             self.terminal.digita(b"\x1b")
-            enviado = time.monotonic()
             time.sleep(0.02)
             self.terminal.digita(b"[A")
-            atraso = time.monotonic() - enviado
+            atraso = time.monotonic() - antes
             self.assertEqual(espera_fim(processo), 0)
             if atraso < 0.08:
                 break
         self.assertLess(atraso, 0.08, "the machine is too slow to tell")
         self.assertEqual(self.terminal.modos(), self.antes)
         self.assertEqual(self.terminal.pendente(), b"", "left for the shell")
+
+    def test_depois_de_uma_tecla_comum_a_espera_acaba_logo(self):
+        # Only a lone escape waits for the rest of its key: after any other
+        # key the program puts the terminal back at once, and a key typed a
+        # moment later is left for the shell, where a wait of 100 ms would
+        # take it and throw it away. A try in which the program was slower
+        # than that moment, as a busy machine may make it, proves nothing and
+        # is made again.
+        for _ in range(10):
+            self.terminal.pendente()  # drops what a slower try left
+            processo = self.inicia_com_entrada()
+            self.terminal.digita(b"k")
+            time.sleep(0.06)
+            de_volta = self.terminal.modos() == self.antes
+            self.terminal.digita(b"j")
+            self.assertEqual(espera_fim(processo), 0)
+            if de_volta:
+                break
+        self.assertTrue(de_volta, "the wait went on after an ordinary key")
+        self.assertEqual(self.terminal.pendente(), b"j", "not left for the shell")
 
     def test_teclas_de_sinal_e_de_varios_bytes_sao_teclas(self):
         teclas = {
@@ -303,16 +345,24 @@ class Tecla(unittest.TestCase):
 
     def test_uma_leitura_que_falha_termina_a_espera(self):
         # In the terminal's background a read fails with EIO: the wait ends
-        # at once, as it does when the terminal hangs up.
+        # at once, as it does when the terminal hangs up, with no key, and
+        # the terminal is put back as after a key, its input flushed: what
+        # was typed before the run, which a read would have taken and which
+        # a program that never waited would leave, is gone.
+        self.terminal.digita(b"typed before\n")
         processo = self.inicia(ao_fundo=True, stdin=subprocess.PIPE,
                                stdout=subprocess.DEVNULL)
         processo.stdin.write(b"1 2 3 4\n")
         processo.stdin.close()
         self.assertEqual(espera_fim(processo), 0)
         self.assertEqual(self.terminal.modos(), self.antes)
+        self.assertEqual(self.terminal.pendente(), b"")
 
 
 class SemTerminal(unittest.TestCase):
+    def tearDown(self):
+        confere_relatorios(self)
+
     def test_sem_terminal_nao_espera(self):
         resultado = subprocess.run(
             PROGRAMA,
@@ -326,6 +376,21 @@ class SemTerminal(unittest.TestCase):
         self.assertEqual(resultado.returncode, 0)
 
 
+def main():
+    comando = sys.argv[2:]
+    if comando and os.path.basename(comando[0]).startswith("valgrind"):
+        # In the folder the test runs in (the build's), not in /tmp, where a
+        # run that is killed would leave it.
+        RELATORIOS.append(tempfile.mkdtemp(prefix="valgrind-", dir=os.getcwd()))
+        comando[1:1] = [f"--log-file={RELATORIOS[0]}/%p.log"]
+    PROGRAMA[:] = comando + sys.argv[1:2]
+    try:
+        resultado = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False)
+    finally:
+        for pasta in RELATORIOS:
+            shutil.rmtree(pasta)
+    sys.exit(not resultado.result.wasSuccessful())
+
+
 if __name__ == "__main__":
-    PROGRAMA[:] = sys.argv[2:] + sys.argv[1:2]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    main()
