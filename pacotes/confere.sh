@@ -60,7 +60,8 @@ done
 debs=("$temp"/primeira/build/default/pacotes/*.deb)
 echo
 echo "lintian --pedantic:"
-lintian --pedantic --display-info --show-overrides "${debs[@]}" 2>&1 |
+# lintian keeps files of its own under TMPDIR; they go with the rest.
+TMPDIR=$temp lintian --pedantic --display-info --show-overrides "${debs[@]}" 2>&1 |
   grep -v '^running with root privileges' | tee "$temp/lintian" | sed 's/^/  /'
 if grep -q '^[EW]:' "$temp/lintian"; then
   echo "lintian found errors or warnings" >&2
