@@ -1,7 +1,7 @@
 # confere(o_que achados FILE...): fails unless the list named `achados`, what
 # `o_que` was found to hold, has exactly the files that follow, in any order.
 # Included by the test scripts that check what was installed or packaged,
-# with what follows on the man pages.
+# with what follows on versions, search paths and the man pages.
 function(confere o_que achados)
   set(esperados ${ARGN})
   list(SORT ${achados})
@@ -9,6 +9,27 @@ function(confere o_que achados)
   if(NOT ${achados} STREQUAL esperados)
     message(FATAL_ERROR "${o_que} holds:\n  ${${achados}}\nexpected:\n  ${esperados}")
   endif()
+endfunction()
+
+# versao_em_numero(versao numero): the version `versao`, MAJOR.MINOR.PATCH, as
+# RACIONAL_VERSAO writes it, MAJOR * 10000 + MINOR * 100 + PATCH, into
+# `numero`.
+function(versao_em_numero versao numero)
+  if(NOT versao MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
+    message(FATAL_ERROR "[${versao}] is not a version MAJOR.MINOR.PATCH")
+  endif()
+  math(EXPR valor
+       "${CMAKE_MATCH_1} * 10000 + ${CMAKE_MATCH_2} * 100 + ${CMAKE_MATCH_3}")
+  set(${numero} ${valor} PARENT_SCOPE)
+endfunction()
+
+# caminho_de(objdump arquivo caminho): the RUNPATH or RPATH of the ELF file
+# `arquivo`, into `caminho`; empty when it has none.
+function(caminho_de objdump arquivo caminho)
+  execute_process(COMMAND ${objdump} -p ${arquivo} OUTPUT_VARIABLE cabecalhos
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "\n +R(UN)?PATH +([^\n]*)" achado "${cabecalhos}")
+  set(${caminho} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
 
 # The library's man pages: racional(3), and a link to it under each

@@ -100,6 +100,17 @@ function(com_cmake nome fonte)
   confere_saida(${build}/consumidor ${soma})
 endfunction()
 
+# What pkg-config says of racional when asked with the options that follow,
+# as a list, into `resposta`.
+function(do_pkg_config resposta)
+  execute_process(
+    COMMAND ${pkg_config} ${ARGN} racional
+    OUTPUT_VARIABLE texto
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(texto UNIX_COMMAND "${texto}")
+  set(${resposta} ${texto} PARENT_SCOPE)
+endfunction()
+
 # Builds a program in ${WORK}/`nome` with the compiler alone, given the flags
 # that pkg-config has for racional and the package's version as
 # VERSAO_DO_PACOTE, and runs it: COMPILA is the command that compiles its
@@ -112,20 +123,9 @@ function(com_pkg_config nome)
   endif()
   set(build ${WORK}/${nome})
   file(MAKE_DIRECTORY ${build})
-  execute_process(
-    COMMAND ${pkg_config} --cflags --libs racional
-    OUTPUT_VARIABLE opcoes
-    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  separate_arguments(opcoes UNIX_COMMAND "${opcoes}")
-  execute_process(
-    COMMAND ${pkg_config} --modversion racional
-    OUTPUT_VARIABLE versao
-    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "." ";" versao ${versao})
-  list(GET versao 0 maior)
-  list(GET versao 1 menor)
-  list(GET versao 2 revisao)
-  math(EXPR versao "${maior} * 10000 + ${menor} * 100 + ${revisao}")
+  do_pkg_config(opcoes --cflags --libs)
+  do_pkg_config(versao --modversion)
+  versao_em_numero(${versao} versao)
   corre(${pc_COMPILA} -DVERSAO_DO_PACOTE=${versao} ${opcoes} ${pc_LIBS}
         ${ldflags} -o ${build}/programa)
   confere_saida(${build}/programa "${pc_ESPERADO}" ${pc_AMBIENTE})
@@ -165,15 +165,6 @@ function(exportados biblioteca simbolos)
   string(REGEX MATCHALL "[^\n]+" lista "${lista}")
   list(TRANSFORM lista REPLACE "^[0-9a-f]* *[A-Za-z] " "")
   set(${simbolos} ${lista} PARENT_SCOPE)
-endfunction()
-
-# The RUNPATH or RPATH of an ELF file, into `caminho`; empty when it has
-# none.
-function(caminho_de arquivo caminho)
-  execute_process(COMMAND ${OBJDUMP} -p ${arquivo} OUTPUT_VARIABLE cabecalhos
-                  COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX MATCH "\n +R(UN)?PATH +([^\n]*)" achado "${cabecalhos}")
-  set(${caminho} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
 
 set(funcoes cria_racional soma_racionais multiplica_racionais racionais_iguais
@@ -226,10 +217,7 @@ if(MODO STREQUAL "instalado")
   if(NOT status EQUAL 0 OR NOT relato STREQUAL "")
     message(FATAL_ERROR "pkg-config --validate racional: ${status}\n${relato}")
   endif()
-  execute_process(
-    COMMAND ${pkg_config} --variable=prefix racional
-    OUTPUT_VARIABLE prefixo_pc
-    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  do_pkg_config(prefixo_pc --variable=prefix)
   if(NOT prefixo_pc STREQUAL prefixo)
     message(FATAL_ERROR "racional.pc names the prefix ${prefixo_pc}")
   endif()
@@ -276,9 +264,9 @@ if(MODO STREQUAL "instalado")
     message(FATAL_ERROR "racional(3) has ${exemplos} examples, not a run "
                         "and a program")
   endif()
-  set(comandos "^\\$ cc soma\\.c \\$\\(pkg-config --cflags --libs racional\\) "
-               "-o soma\n\\$ \\./soma\n(.*)$")
-  string(CONCAT comandos ${comandos})
+  string(CONCAT comandos
+         "^\\$ cc soma\\.c \\$\\(pkg-config --cflags --libs racional\\) "
+         "-o soma\n\\$ \\./soma\n(.*)$")
   if(NOT exemplo_1 MATCHES "${comandos}")
     message(FATAL_ERROR "racional(3) shows another run:\n${exemplo_1}")
   endif()
@@ -289,11 +277,7 @@ if(MODO STREQUAL "instalado")
 
   # A plugin that links the static library in exports its own function and
   # none of ours.
-  execute_process(
-    COMMAND ${pkg_config} --cflags --libs racional
-    OUTPUT_VARIABLE opcoes
-    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  separate_arguments(opcoes UNIX_COMMAND "${opcoes}")
+  do_pkg_config(opcoes --cflags --libs)
   corre(${CC} ${cflags} -shared -fPIC -fvisibility=hidden ${fonte_c}/plugin.c
         ${opcoes} ${ldflags} -o ${WORK}/plugin.so)
   exportados(${WORK}/plugin.so simbolos)
@@ -343,7 +327,7 @@ elseif(MODO STREQUAL "compartilhado")
 
   # Installed, it finds the library from its own folder, wherever the prefix
   # is moved; installed into /usr, it carries no path of its own.
-  caminho_de(${prefixo}/bin/racionais caminho)
+  caminho_de(${OBJDUMP} ${prefixo}/bin/racionais caminho)
   file(RELATIVE_PATH ate_a_biblioteca ${prefixo}/bin ${pasta})
   if(NOT caminho STREQUAL "$ORIGIN/${ate_a_biblioteca}")
     message(FATAL_ERROR "the installed program's RUNPATH is [${caminho}]")
@@ -361,7 +345,7 @@ elseif(MODO STREQUAL "compartilhado")
   file(RENAME ${WORK}/movido ${prefixo})
   corre(${CMAKE_COMMAND} -E env DESTDIR=${WORK}/raiz ${CMAKE_COMMAND} --install
         ${biblioteca} --prefix /usr)
-  caminho_de(${WORK}/raiz/usr/bin/racionais caminho)
+  caminho_de(${OBJDUMP} ${WORK}/raiz/usr/bin/racionais caminho)
   if(NOT caminho STREQUAL "")
     message(FATAL_ERROR "installed into /usr, the program has the path [${caminho}]")
   endif()

@@ -109,21 +109,21 @@ else()
   file(STRINGS ${raiz}/usr/include/racional/racional.h versao
        REGEX "^#define RACIONAL_VERSAO ")
   string(REGEX MATCH "[0-9]+" versao "${versao}")
-  math(EXPR maior "${versao} / 10000")
-  math(EXPR menor "${versao} / 100 % 100")
-  math(EXPR revisao "${versao} % 100")
-  set(versao ${maior}.${menor}.${revisao})
   foreach(pacote ${pacotes})
     execute_process(COMMAND ${DPKG_DEB} --field ${WORK}/pacotes/${pacote} Version
                     OUTPUT_VARIABLE versao_do_pacote
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT versao_do_pacote STREQUAL versao)
-      message(FATAL_ERROR "${pacote} has the version ${versao_do_pacote}, its header ${versao}")
+    versao_em_numero(${versao_do_pacote} numero)
+    if(NOT numero EQUAL versao)
+      message(FATAL_ERROR "${pacote} has the version ${versao_do_pacote}, its "
+                          "header ${versao}")
     endif()
   endforeach()
   execute_process(COMMAND gzip -dc ${raiz}/${docs}/racionais/changelog.gz
                   OUTPUT_VARIABLE changelog COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT changelog MATCHES "^racionais \\(${versao}\\) ")
+  string(REGEX MATCH "^racionais \\(([^)]*)\\) " entrada "${changelog}")
+  versao_em_numero("${CMAKE_MATCH_1}" numero)
+  if(NOT numero EQUAL versao)
     message(FATAL_ERROR "the changelog begins with another version:\n${changelog}")
   endif()
 
@@ -131,10 +131,9 @@ else()
   confere_manuais(${MAN} ${raiz}/usr/share/man)
 
   # The program, in /usr/bin, needs no path of its own to its libraries.
-  execute_process(COMMAND ${OBJDUMP} -p ${programa} OUTPUT_VARIABLE cabecalhos
-                  COMMAND_ERROR_IS_FATAL ANY)
-  if(cabecalhos MATCHES "R(UN)?PATH")
-    message(FATAL_ERROR "the packaged program carries a path to its libraries")
+  caminho_de(${OBJDUMP} ${programa} caminho)
+  if(NOT caminho STREQUAL "")
+    message(FATAL_ERROR "the packaged program has the path [${caminho}]")
   endif()
 endif()
 
