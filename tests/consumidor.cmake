@@ -38,6 +38,7 @@
 #               -P consumidor.cmake
 #         cmake -DMODO=subprojeto -DFONTES=<source dir> ... -P consumidor.cmake
 #   with, in all: -DSOURCE=<consumer source> -DWORK=<scratch dir>
+#   -DSETSID=<setsid>
 #   [-DGENERATOR=...] [-DCXX=<compiler>] [-DCXXFLAGS=<flags>]
 #   [-DLDFLAGS=<flags>]
 #
@@ -65,6 +66,12 @@ set(com_c -DCMAKE_C_COMPILER=${CC} -DCMAKE_C_FLAGS=${CFLAGS}
 set(soma "\nRacional: 10/8 \n")  # what the project prints, 1/2 + 3/4
 file(WRITE ${WORK}/entrada "1 2 3 4\n")
 
+# What runs a program built here: in a session of its own, with no controlling
+# terminal. racionais waits for a key at its terminal, and the terminal that
+# the tests were started from is a person's, where no key comes; killed there
+# at the time limit, it would leave that terminal without echo.
+set(sem_terminal ${SETSID} --wait)
+
 # Runs a command, and fails with all that it said unless it succeeds.
 function(corre)
   execute_process(
@@ -82,7 +89,7 @@ endfunction()
 # "1 2 3 4\n"; any arguments after it go in front, as an environment.
 function(confere_saida programa esperado)
   execute_process(
-    COMMAND ${ARGN} ${programa}
+    COMMAND ${sem_terminal} ${ARGN} ${programa}
     INPUT_FILE ${WORK}/entrada
     OUTPUT_VARIABLE saida
     RESULT_VARIABLE status)
@@ -334,7 +341,7 @@ elseif(MODO STREQUAL "compartilhado")
   endif()
   file(RENAME ${prefixo} ${WORK}/movido)
   execute_process(
-    COMMAND ${WORK}/movido/bin/racionais
+    COMMAND ${sem_terminal} ${WORK}/movido/bin/racionais
     INPUT_FILE ${WORK}/entrada
     OUTPUT_VARIABLE saida
     ERROR_VARIABLE saida

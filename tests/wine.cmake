@@ -7,8 +7,8 @@
 # whose output goes nowhere, and the tests that follow pay no start-up.
 #
 # Run as: cmake -DWINE=<wine> -DWINESERVER=<wineserver> -DPREFIXO=<prefix>
-#         -DTEMPORARIOS=<folder> -DACAO=prepara -DPROGRAMA=<program.exe>
-#         -P wine.cmake
+#         -DTEMPORARIOS=<folder> -DSETSID=<setsid> -DACAO=prepara
+#         -DPROGRAMA=<program.exe> -P wine.cmake
 #         cmake -DWINESERVER=<wineserver> -DPREFIXO=<prefix>
 #         -DTEMPORARIOS=<folder> -DACAO=encerra -P wine.cmake
 
@@ -18,10 +18,12 @@ set(ENV{WINEDEBUG} -all)
 
 if(ACAO STREQUAL "prepara")
   file(MAKE_DIRECTORY ${PREFIXO} ${TEMPORARIOS})
-  # Both leave processes behind, which must not hold this script's pipes.
+  # Both leave processes behind, which must not hold this script's pipes, nor
+  # the terminal that the tests were started from: they run in a session of
+  # their own.
   foreach(comando "${WINESERVER};--persistent" "${WINE};${PROGRAMA}")
     execute_process(
-      COMMAND ${comando}
+      COMMAND ${SETSID} --wait ${comando}
       INPUT_FILE /dev/null
       OUTPUT_FILE /dev/null
       ERROR_FILE /dev/null
