@@ -210,6 +210,7 @@ if(MODO STREQUAL "instalado")
     share/man/pt_BR/man1/racionais.1.gz
     share/doc/racionais/copyright
     share/doc/racionais/changelog.gz
+    share/doc/racionais/LEIAME.md
     ${biblioteca})
 
   confere_manuais(${MAN} ${prefixo}/share/man)

@@ -90,7 +90,8 @@ else()
   set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
                 usr/share/man/pt_BR/man1/racionais.1.gz
                 usr/share/lintian/overrides/racionais
-                ${docs}/racionais/copyright ${docs}/racionais/changelog.gz)
+                ${docs}/racionais/copyright ${docs}/racionais/changelog.gz
+                ${docs}/racionais/LEIAME.md)
   set(libracional-dev
       usr/include/racional/racional.h usr/include/racional/racional.hpp
       usr/${LIBDIR}/libracional.a
