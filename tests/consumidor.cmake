@@ -264,24 +264,28 @@ if(MODO STREQUAL "instalado")
                  ${fonte_c}/main.c LIBS ${clibs})
   com_cmake(cmake-c ${fonte_c} ${com_c} -DCMAKE_PREFIX_PATH=${prefixo})
 
-  # The example of racional(3), a run and the program's source, built as the
-  # page says, prints what the page shows, but for the blank that ends each
-  # rational's line, which the page cannot show.
-  exemplos_de(${FONTES}/doc/racional.3 exemplo)
-  if(NOT exemplos EQUAL 2)
-    message(FATAL_ERROR "racional(3) has ${exemplos} examples, not a run "
-                        "and a program")
-  endif()
-  string(CONCAT comandos
-         "^\\$ cc soma\\.c \\$\\(pkg-config --cflags --libs racional\\) "
-         "-o soma\n\\$ \\./soma\n(.*)$")
-  if(NOT exemplo_1 MATCHES "${comandos}")
-    message(FATAL_ERROR "racional(3) shows another run:\n${exemplo_1}")
-  endif()
-  string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado "${CMAKE_MATCH_1}")
-  file(WRITE ${WORK}/exemplo/soma.c "${exemplo_2}")
-  com_pkg_config(exemplo COMPILA ${CC} ${cflags} ${avisos}
-                 ${WORK}/exemplo/soma.c LIBS ${clibs} ESPERADO "${mostrado}")
+  # The example of racional(3), in each language, a run and the program's
+  # source, built as the page says, prints what the page shows, but for the
+  # blank that ends each rational's line, which the page cannot show.
+  foreach(pagina racional.3 pt_BR/racional.3)
+    exemplos_de(${FONTES}/doc/${pagina} exemplo)
+    if(NOT exemplos EQUAL 2)
+      message(FATAL_ERROR "${pagina} has ${exemplos} examples, not a run and "
+                          "a program")
+    endif()
+    string(CONCAT comandos
+           "^\\$ cc soma\\.c \\$\\(pkg-config --cflags --libs racional\\) "
+           "-o soma\n\\$ \\./soma\n(.*)$")
+    if(NOT exemplo_1 MATCHES "${comandos}")
+      message(FATAL_ERROR "${pagina} shows another run:\n${exemplo_1}")
+    endif()
+    string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado
+                         "${CMAKE_MATCH_1}")
+    string(MAKE_C_IDENTIFIER "exemplo_${pagina}" nome)
+    file(WRITE ${WORK}/${nome}/soma.c "${exemplo_2}")
+    com_pkg_config(${nome} COMPILA ${CC} ${cflags} ${avisos}
+                   ${WORK}/${nome}/soma.c LIBS ${clibs} ESPERADO "${mostrado}")
+  endforeach()
 
   # A plugin that links the static library in exports its own function and
   # none of ours.

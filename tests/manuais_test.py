@@ -9,8 +9,11 @@ that a translation keeps: the title line, but for the manual's name; the
 sections, in the same order, each under the name that translated pages give
 it, and the number of subsections in each; the bold texts, in order (the
 program's own texts, the names of functions, files and commands, which are
-never translated); and every block shown as typed (.nf or .EX), but for the
-comments of its C code.
+never translated); and every block shown as typed (.nf or .EX), but for what
+an example's program says in the reader's language: the comments and the
+texts of its C code, and the output of a run, the lines after the commands
+typed ("$ "), which the install test holds to what each page's program
+prints.
 """
 
 import os
@@ -67,11 +70,10 @@ class Pagina:
             if macro in (".nf", ".EX"):
                 bloco = []
             elif macro in (".fi", ".EE"):
-                self.blocos.append("\n".join(bloco))
+                self.blocos.append("\n".join(como_traduzido(bloco)))
                 bloco = None
             elif bloco is not None and not linha.startswith("."):
-                sem_comentarios = re.sub(r"\s*/\*.*?\*/", "", linha)
-                bloco.append(sem_comentarios.rstrip())
+                bloco.append(linha)
             if macro == ".TH":
                 self.titulo = argumentos(resto)
             elif macro == ".SH":
@@ -86,6 +88,19 @@ class Pagina:
                     self.negritos.extend(partes[NEGRITO[macro] :: 2])
             if not linha.startswith(".\\\"") and not linha.startswith("'\\\""):
                 self.negritos.extend(re.findall(r"\\fB(.*?)\\f[RPI]", linha))
+
+
+def como_traduzido(bloco):
+    """A block as a translation keeps it: a run's commands alone, without
+    its output; code without its comments, and with its texts emptied."""
+    if bloco and bloco[0].startswith("$ "):
+        return [linha for linha in bloco if linha.startswith("$ ")]
+    linhas = []
+    for linha in bloco:
+        linha = re.sub(r"\s*/\*.*?\*/", "", linha)
+        linha = re.sub(r'"(?:[^"\\]|\\.)*"', '""', linha)
+        linhas.append(linha.rstrip())
+    return linhas
 
 
 def paginas(pasta):
