@@ -70,6 +70,7 @@ int racionais_iguais(Racional a, Racional b) noexcept {
 }
 
 void imprime_racional(Racional r, std::FILE* saida) noexcept {
-  std::fprintf(saida, "\nRacional: %" PRId32 "/%" PRId32 " \n", r.numerador,
+  std::fprintf(saida != nullptr ? saida : stdout,
+               "\nRacional: %" PRId32 "/%" PRId32 " \n", r.numerador,
                r.denominador);
 }

@@ -3,7 +3,9 @@
 //
 // C includes this header; C++ may include it too, or racional/racional.hpp,
 // which is the same. The library's functions have C linkage, so their names
-// are plain in the library and any language that calls C can call them.
+// are plain in the library and any language that calls C can call them; the
+// `bool` that they return is C's (_Bool, one byte, as C++'s bool is on every
+// platform that the library is built for).
 
 #ifndef RACIONAL_RACIONAL_H_
 #define RACIONAL_RACIONAL_H_
@@ -82,11 +84,14 @@ RACIONAL_API bool multiplica_racionais(Racional a, Racional b,
 // the cross products are compared exactly, so this never overflows.
 RACIONAL_API int racionais_iguais(Racional a, Racional b) RACIONAL_NOEXCEPT;
 
-// Writes "\nRacional: N/D \n" to `saida`: C names the stream, as in
-// imprime_racional(r, stdout), and C++ may leave it out for standard output.
-// A failed write shows in ferror(saida), as with any stdio output. On Windows
-// `saida` must come from the C runtime that the library was built with (msvcrt
-// for MinGW), as any FILE* handed to a library must.
+// Writes "\nRacional: N/D \n" to `saida`, or to standard output when `saida`
+// is null: C names the stream, as in imprime_racional(r, stdout), or passes
+// NULL, as a program in a language that has no FILE* does (None in Python's
+// ctypes), and C++ may leave it out. A failed write shows in ferror(saida), or
+// in ferror(stdout), as with any stdio output. On Windows a stream must come
+// from the C runtime that the library was built with (msvcrt for MinGW), as
+// any FILE* handed to a library must; NULL is the library's own standard
+// output, which a program of any compiler may pass.
 #ifdef __cplusplus
 RACIONAL_API void imprime_racional(Racional r, FILE* saida = stdout) noexcept;
 #else

@@ -264,12 +264,13 @@ if(MODO STREQUAL "instalado")
                  ${fonte_c}/main.c LIBS ${clibs})
   com_cmake(cmake-c ${fonte_c} ${com_c} -DCMAKE_PREFIX_PATH=${prefixo})
 
-  # The example of racional(3), in each language, a run and the program's
-  # source, built as the page says, prints what the page shows, but for the
-  # blank that ends each rational's line, which the page cannot show.
+  # The example in C of racional(3), in each language, its first two blocks,
+  # a run and the program's source, built as the page says, prints what the
+  # page shows, but for the blank that ends each rational's line, which the
+  # page cannot show. (The ctypes test runs the one in Python.)
   foreach(pagina racional.3 pt_BR/racional.3)
     exemplos_de(${FONTES}/doc/${pagina} exemplo)
-    if(NOT exemplos EQUAL 2)
+    if(exemplos LESS 2)
       message(FATAL_ERROR "${pagina} has ${exemplos} examples, not a run and "
                           "a program")
     endif()

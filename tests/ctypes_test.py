@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
 """The shared library called from Python through ctypes, by the functions'
-plain names, as any language that calls C calls it.
+plain names, as any language that calls C calls it; and the Python example of
+racional(3), in each language, run as the page shows it.
 
-Usage: ctypes_test.py LIBRARY
+Usage: ctypes_test.py LIBRARY DOC
 
-LIBRARY is libracional.so.1.
+LIBRARY is libracional.so.1; DOC the folder of the English man pages, whose
+translations are in DOC/pt_BR.
 """
 
 import ctypes
 import os
+import re
+import subprocess
 import sys
 import tempfile
 import unittest
 
 BIBLIOTECA = []  # the library's path, set from the arguments
+DOC = []  # the folder of the man pages, set from the arguments
 
 
 class Racional(ctypes.Structure):
@@ -114,7 +119,71 @@ class Biblioteca(unittest.TestCase):
                     b"\nRacional: 1/-2 \n\nRacional: -2147483648/0 \n",
                 )
 
+    def test_imprime_racional_sem_fluxo_escreve_na_saida_padrao(self):
+        # None, a null FILE *, is C's standard output: what is written there
+        # reaches descriptor 1 when the C library flushes it.
+        libc = ctypes.CDLL(None)
+        libc.fflush.argtypes = [ctypes.c_void_p]
+        with tempfile.TemporaryFile() as arquivo:
+            sys.stdout.flush()
+            antes = os.dup(1)
+            os.dup2(arquivo.fileno(), 1)
+            try:
+                self.lib.imprime_racional(Racional(3, -8), None)
+                self.assertEqual(libc.fflush(None), 0)
+            finally:
+                os.dup2(antes, 1)
+                os.close(antes)
+            arquivo.seek(0)
+            self.assertEqual(arquivo.read(), b"\nRacional: 3/-8 \n")
+
+
+def exemplos(pagina):
+    """The blocks between .EX and .EE of a man page, as a reader sees them."""
+    with open(pagina, encoding="utf-8") as arquivo:
+        texto = arquivo.read()
+    blocos = re.findall(r"^\.EX\n(.*?)^\.EE\n", texto, flags=re.MULTILINE | re.DOTALL)
+    return [
+        re.sub(r"\\f[BIRP]", "", bloco).replace("\\-", "-").replace("\\e", "\\")
+        for bloco in blocos
+    ]
+
+
+class ExemploDaPagina(unittest.TestCase):
+    """The Python example of racional(3), a run and its program, in each
+    language: the program, given the library's path, prints what the run
+    shows, but for the blank that ends each rational's line, which the page
+    cannot show."""
+
+    maxDiff = None
+
+    def test_o_exemplo_em_python_mostra_o_que_a_pagina_mostra(self):
+        for pagina in ["racional.3", "pt_BR/racional.3"]:
+            with self.subTest(pagina):
+                blocos = exemplos(os.path.join(DOC[0], pagina))
+                execucoes = [b for b in blocos if b.startswith("$ python3 soma.py\n")]
+                self.assertEqual(len(execucoes), 1, blocos)
+                indice = blocos.index(execucoes[0])
+                mostrado = execucoes[0].partition("\n")[2]
+                programa, trocas = re.subn(
+                    r'ctypes\.CDLL\("[^"]*/libracional\.so\.1"\)',
+                    f"ctypes.CDLL({BIBLIOTECA[0]!r})",
+                    blocos[indice + 1],
+                )
+                self.assertEqual(trocas, 1, "the program loads no libracional.so.1")
+                resultado = subprocess.run(
+                    [sys.executable, "-c", programa],
+                    capture_output=True, timeout=60, check=False
+                )
+                self.assertEqual(resultado.stderr, b"")
+                self.assertEqual(resultado.returncode, 0)
+                self.assertEqual(
+                    resultado.stdout.decode(),
+                    re.sub(r"(Racional: [^\n]*)", r"\1 ", mostrado),
+                )
+
 
 if __name__ == "__main__":
     BIBLIOTECA[:] = sys.argv[1:2]
+    DOC[:] = sys.argv[2:3]
     unittest.main(argv=sys.argv[:1], verbosity=2)
