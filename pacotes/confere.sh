@@ -2,10 +2,16 @@
 # Checks the release packages as a distribution would, on what is committed:
 #   * builds them twice, from two clones at different paths a moment apart,
 #     with the same SOURCE_DATE_EPOCH (that of the last commit), each with the
-#     README's commands, and fails unless both builds give the same bytes;
-#   * runs lintian --pedantic on the Debian packages, and fails on any error
-#     or warning;
-#   * runs hardening-check on the program that the racionais package holds;
+#     README's commands, and also built with the shared library
+#     (BUILD_SHARED_LIBS=ON), and fails unless both builds give the same
+#     bytes;
+#   * runs lintian --pedantic, with its informational and experimental tags,
+#     on the Debian packages of both kinds of build, and fails on any tag
+#     that it prints, but those that the packages override;
+#   * checks the shared library's symbols file against the library that the
+#     package holds (dpkg-gensymbols), and its shlibs file against its SONAME;
+#   * runs hardening-check on the program and the shared library that the
+#     racionais and libracional1 packages hold;
 #   * lints every man page, in English and in Portuguese, with mandoc and
 #     with man --warnings (as lintian runs it), and fails on anything either
 #     says.
@@ -26,17 +32,22 @@ export SOURCE_DATE_EPOCH
 presets=(default)
 command -v x86_64-w64-mingw32-g++-posix >/dev/null && presets+=(windows)
 
-# Clones what is committed into $1 and makes its packages there.
+# Clones what is committed into $1 and makes its packages there: those of
+# each preset, as the README makes them, and those of a build whose program
+# runs with the shared library.
 constroi() {
   git clone -q . "$1"
-  for preset in "${presets[@]}"; do
-    (
-      cd "$1"
+  (
+    cd "$1"
+    for preset in "${presets[@]}"; do
       cmake --preset "$preset" >/dev/null
       cmake --build --preset "$preset" >/dev/null
       cpack --config "build/$preset/CPackConfig.cmake" >/dev/null
-    )
-  done
+    done
+    cmake --preset default -B build/compartilhada -DBUILD_SHARED_LIBS=ON >/dev/null
+    cmake --build build/compartilhada >/dev/null
+    cpack --config build/compartilhada/CPackConfig.cmake >/dev/null
+  )
 }
 
 constroi "$temp/primeira"
@@ -57,24 +68,58 @@ for pacote in "$temp"/primeira/build/*/pacotes/*.{deb,zip}; do
   fi
 done
 
-debs=("$temp"/primeira/build/default/pacotes/*.deb)
+for build in default compartilhada; do
+  debs=("$temp/primeira/build/$build/pacotes"/*.deb)
+  echo
+  echo "lintian --pedantic -I -E, the packages of build/$build:"
+  # lintian keeps files of its own under TMPDIR; they go with the rest. It
+  # shows the tags that the packages override (O:) and their reasons (N:).
+  TMPDIR=$temp lintian --pedantic -I -E --show-overrides "${debs[@]}" 2>&1 |
+    grep -v '^running with root privileges' | tee "$temp/lintian" | sed 's/^/  /'
+  if grep -qv '^[ON]:' "$temp/lintian"; then
+    echo "lintian found something to say of the packages of build/$build" >&2
+    falhou=1
+  fi
+done
+
 echo
-echo "lintian --pedantic:"
-# lintian keeps files of its own under TMPDIR; they go with the rest.
-TMPDIR=$temp lintian --pedantic --display-info --show-overrides "${debs[@]}" 2>&1 |
-  grep -v '^running with root privileges' | tee "$temp/lintian" | sed 's/^/  /'
-if grep -q '^[EW]:' "$temp/lintian"; then
-  echo "lintian found errors or warnings" >&2
+echo "The shared library's symbols and shlibs files:"
+dpkg-deb -x "$temp"/primeira/build/default/pacotes/libracional1_*.deb "$temp/biblioteca"
+dpkg-deb -e "$temp"/primeira/build/default/pacotes/libracional1_*.deb "$temp/controle"
+biblioteca=$(echo "$temp"/biblioteca/usr/lib/*/libracional.so.*.*.*)
+versao=$(dpkg-deb -f "$temp"/primeira/build/default/pacotes/libracional1_*.deb Version)
+if dpkg-gensymbols -plibracional1 -v"$versao" -P"$temp/biblioteca" \
+  -e"$biblioteca" -I"$temp/controle/symbols" -O"$temp/symbols" -c4 2>&1 |
+  sed 's/^/  /'; then
+  echo "  symbols: every symbol of ${biblioteca##*/}, and no other"
+else
+  echo "the symbols file is not the library's" >&2
+  falhou=1
+fi
+soname=$(objdump -p "$biblioteca" | awk '$1 == "SONAME" { print $2 }')
+read -r nome numero pacote restricao <"$temp/controle/shlibs"
+if [[ $nome.so.$numero == "$soname" && $pacote == libracional1 &&
+  $restricao == "(>= "* ]]; then
+  echo "  shlibs: $nome $numero $pacote $restricao, for $soname"
+else
+  echo "the shlibs file is not that of $soname in libracional1:" >&2
+  cat "$temp/controle/shlibs" >&2
   falhou=1
 fi
 
 echo
-echo "hardening-check of the packaged program:"
-dpkg-deb -x "$temp"/primeira/build/default/pacotes/racionais_*.deb "$temp/raiz"
+echo "hardening-check of the packaged program and shared library:"
+for pacote in racionais libracional1; do
+  dpkg-deb -x "$temp"/primeira/build/default/pacotes/"$pacote"_*.deb "$temp/raiz"
+done
 # Control-flow protection needs every object marked for it, and Debian 12's C
-# start files are not: no program linked on it has it.
+# start files are not: no program or library linked on it has it. The
+# library has no array on its stack, so nothing for the stack protector to
+# guard.
 hardening-check --nocfprotection "$temp/raiz/usr/bin/racionais" | sed 's/^/  /' ||
   falhou=1
+hardening-check --nocfprotection --nostackprotector \
+  "$temp"/raiz/usr/lib/*/libracional.so.*.*.* | sed 's/^/  /' || falhou=1
 
 echo
 echo "The man pages, under mandoc -Tlint and man --warnings:"

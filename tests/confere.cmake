@@ -1,7 +1,20 @@
+# Runs a command, and fails with all that it said unless it succeeds.
+function(corre)
+  execute_process(
+    COMMAND ${ARGN}
+    OUTPUT_VARIABLE relato
+    ERROR_VARIABLE relato
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " comando)
+    message(FATAL_ERROR "${comando}\nfailed (${status}):\n${relato}")
+  endif()
+endfunction()
+
 # confere(o_que achados FILE...): fails unless the list named `achados`, what
 # `o_que` was found to hold, has exactly the files that follow, in any order.
-# Included by the test scripts that check what was installed or packaged,
-# with what follows on versions, search paths and the man pages.
+# Included by the test scripts that check what was built, installed or
+# packaged, with what follows on versions, search paths and the man pages.
 function(confere o_que achados)
   set(esperados ${ARGN})
   list(SORT ${achados})

@@ -7,19 +7,13 @@
 # Run as: cmake -DFONTES=<source dir> -DWORK=<scratch dir> -DNM=<nm>
 #         -P construcao_simples.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
+
 file(REMOVE_RECURSE ${WORK})
 set(limpo ${CMAKE_COMMAND} -E env --unset=CMAKE_BUILD_TYPE --unset=CFLAGS
           --unset=CXXFLAGS --unset=CPPFLAGS --unset=LDFLAGS)
-foreach(passo "-S;${FONTES};-B;${WORK}" "--build;${WORK}")
-  execute_process(
-    COMMAND ${limpo} ${CMAKE_COMMAND} ${passo}
-    OUTPUT_VARIABLE relato
-    ERROR_VARIABLE relato
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cmake ${passo}: ${status}\n${relato}")
-  endif()
-endforeach()
+corre(${limpo} ${CMAKE_COMMAND} -S ${FONTES} -B ${WORK})
+corre(${limpo} ${CMAKE_COMMAND} --build ${WORK})
 
 load_cache(${WORK} READ_WITH_PREFIX "" CMAKE_BUILD_TYPE)
 execute_process(COMMAND ${NM} --dynamic --undefined-only ${WORK}/racionais

@@ -14,9 +14,10 @@
 #     operations alone, by their plain names; installs it, and checks that
 #     the program runs from the prefix moved elsewhere, and carries no path
 #     to the library when installed into /usr; and builds the project
-#     against it with CMake and with pkg-config. The library's prefix is left
-#     in ${WORK}/prefixo and the program of that build in ${WORK}/biblioteca,
-#     for the dialogue and ctypes tests;
+#     against it with CMake and with pkg-config; given CPACK, makes the
+#     build's Debian packages, where the program depends on the library's.
+#     The library's prefix is left in ${WORK}/prefixo and the program of that
+#     build in ${WORK}/biblioteca, for the dialogue and ctypes tests;
 #   * MODO=compartilhado_windows: the same shared library built for Windows
 #     and installed, with the program beside its DLL;
 #   * MODO=subprojeto: has the project add the library's sources as a
@@ -53,6 +54,12 @@ set(prefixo ${WORK}/prefixo)
 set(pkgconfig ${prefixo}/${LIBDIR}/pkgconfig)
 set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pkgconfig}
                ${PKG_CONFIG})  # pkg-config, looking in the prefix
+if(MODO STREQUAL "pacotes")
+  # The packages' files, whose pkg-config file names /usr, under RAIZ.
+  set(prefixo ${RAIZ}/usr)
+  set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_SYSROOT_DIR=${RAIZ}
+                 PKG_CONFIG_LIBDIR=${prefixo}/${LIBDIR}/pkgconfig ${PKG_CONFIG})
+endif()
 set(fonte_c ${SOURCE}_c)  # the project in C, beside the one in C++
 separate_arguments(cxxflags UNIX_COMMAND "${CXXFLAGS}")
 separate_arguments(cflags UNIX_COMMAND "${CFLAGS}")
@@ -64,6 +71,10 @@ set(com_c -DCMAKE_C_COMPILER=${CC} -DCMAKE_C_FLAGS=${CFLAGS}
           -DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}
           -DCMAKE_C_STANDARD_LIBRARIES=${CLIBS})
 set(soma "\nRacional: 10/8 \n")  # what the project prints, 1/2 + 3/4
+set(avisos -Wall -Wextra -Wpedantic -Werror)  # what C is compiled with
+# What runs a program built for Windows, under wine.
+set(wine ${CMAKE_COMMAND} -E env WINEPREFIX=${WINEPREFIX} TMPDIR=${WINETMP}
+         WINEDEBUG=-all ${WINE})
 file(WRITE ${WORK}/entrada "1 2 3 4\n")
 
 # What runs a program built here: in a session of its own, with no controlling
@@ -71,19 +82,6 @@ file(WRITE ${WORK}/entrada "1 2 3 4\n")
 # the tests were started from is a person's, where no key comes; killed there
 # at the time limit, it would leave that terminal without echo.
 set(sem_terminal ${SETSID} --wait)
-
-# Runs a command, and fails with all that it said unless it succeeds.
-function(corre)
-  execute_process(
-    COMMAND ${ARGN}
-    OUTPUT_VARIABLE relato
-    ERROR_VARIABLE relato
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    list(JOIN ARGN " " comando)
-    message(FATAL_ERROR "${comando}\nfailed (${status}):\n${relato}")
-  endif()
-endfunction()
 
 # Runs `programa`, which must succeed and print `esperado`, on the input
 # "1 2 3 4\n"; any arguments after it go in front, as an environment.
@@ -119,18 +117,24 @@ function(do_pkg_config resposta)
 endfunction()
 
 # Builds a program in ${WORK}/`nome` with the compiler alone, given the flags
-# that pkg-config has for racional and the package's version as
-# VERSAO_DO_PACOTE, and runs it: COMPILA is the command that compiles its
-# source, LIBS any libraries it needs after ours, AMBIENTE the environment it
-# runs in, and ESPERADO what it must print, the project's sum unless given.
+# that pkg-config has for racional (for a static link, with ESTATICO) and the
+# package's version as VERSAO_DO_PACOTE, and runs it: COMPILA is the command
+# that compiles its source, LIBS any libraries it needs after ours, AMBIENTE
+# the environment it runs in, and ESPERADO what it must print, the project's
+# sum unless given.
 function(com_pkg_config nome)
-  cmake_parse_arguments(PARSE_ARGV 1 pc "" "ESPERADO" "COMPILA;LIBS;AMBIENTE")
+  cmake_parse_arguments(PARSE_ARGV 1 pc "ESTATICO" "ESPERADO"
+                        "COMPILA;LIBS;AMBIENTE")
   if(NOT DEFINED pc_ESPERADO)
     set(pc_ESPERADO ${soma})
   endif()
   set(build ${WORK}/${nome})
   file(MAKE_DIRECTORY ${build})
-  do_pkg_config(opcoes --cflags --libs)
+  if(pc_ESTATICO)  # what a static link needs, as pkg-config --static says
+    do_pkg_config(opcoes --static --cflags --libs)
+  else()
+    do_pkg_config(opcoes --cflags --libs)
+  endif()
   do_pkg_config(versao --modversion)
   versao_em_numero(${versao} versao)
   corre(${pc_COMPILA} -DVERSAO_DO_PACOTE=${versao} ${opcoes} ${pc_LIBS}
@@ -177,8 +181,62 @@ endfunction()
 set(funcoes cria_racional soma_racionais multiplica_racionais racionais_iguais
             imprime_racional)
 
-# What a prefix holds of the library, built in the configuration `config`
-# (in lower case), into the list `arquivos`.
+# Fails unless the program `programa` runs with the shared library
+# `biblioteca` of ours, or, given "", has ours linked in: the libraries it
+# needs (NEEDED in ELF, DLL Name in PE) name it alone of ours.
+function(confere_ligacao programa biblioteca)
+  execute_process(COMMAND ${OBJDUMP} -p ${programa} OUTPUT_VARIABLE cabecalhos
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "(NEEDED +|DLL Name: )[^\n]*racional[^\n]*" nossas
+               "${cabecalhos}")
+  list(TRANSFORM nossas REPLACE "^(NEEDED +|DLL Name: )" "")
+  if(NOT "${nossas}" STREQUAL "${biblioteca}")
+    message(FATAL_ERROR "${programa} runs with [${nossas}], not [${biblioteca}]")
+  endif()
+endfunction()
+
+# Builds the C project for Windows in ${WORK}/`nome` and runs it under wine,
+# where it must print the project's sum (whose CR LF line ends
+# execute_process reads as LF, as the dialogue tests do not), and checks
+# that it runs with the DLL given after DLL, which is copied beside it, as a
+# program finds a DLL, or else has the library linked in. It is built with the
+# options that follow one of:
+#   * GCC: the compiler alone, given them (the source, and what to link);
+#   * CMAKE: CMake, with the MinGW-w64 toolchain, given them;
+#   * PKG_CONFIG: the compiler alone, given what pkg-config says of racional,
+#     looking only in the folder that follows.
+function(com_windows nome)
+  cmake_parse_arguments(PARSE_ARGV 1 w "" "DLL;PKG_CONFIG" "GCC;CMAKE")
+  set(build ${WORK}/${nome})
+  file(MAKE_DIRECTORY ${build})
+  if(DEFINED w_PKG_CONFIG)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${w_PKG_CONFIG}
+              ${PKG_CONFIG} --cflags --libs racional
+      OUTPUT_VARIABLE opcoes
+      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(opcoes UNIX_COMMAND "${opcoes}")
+    set(w_GCC ${fonte_c}/main.c ${opcoes})
+  endif()
+  if(DEFINED w_CMAKE)
+    corre(${CMAKE_COMMAND} -S ${fonte_c} -B ${build} -G ${GENERATOR}
+          -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} ${w_CMAKE})
+    corre(${CMAKE_COMMAND} --build ${build})
+    set(programa ${build}/consumidor.exe)
+  else()
+    set(programa ${build}/programa.exe)
+    corre(${CC} -std=c99 ${avisos} ${w_GCC} -o ${programa})
+  endif()
+  if(DEFINED w_DLL)
+    file(COPY ${w_DLL} DESTINATION ${build})
+    get_filename_component(w_DLL ${w_DLL} NAME)
+  endif()
+  confere_ligacao(${programa} "${w_DLL}")
+  confere_saida(${programa} ${soma} ${wine})
+endfunction()
+
+# What a prefix holds of the static library, built in the configuration
+# `config` (in lower case), into the list `arquivos`.
 function(da_biblioteca config arquivos)
   set(cmake ${LIBDIR}/cmake/racional)
   manuais_da_biblioteca(share/man manual)
@@ -188,8 +246,8 @@ function(da_biblioteca config arquivos)
       ${LIBDIR}/libracional.a
       ${cmake}/racionalConfig.cmake
       ${cmake}/racionalConfigVersion.cmake
-      ${cmake}/racionalTargets.cmake
-      ${cmake}/racionalTargets-${config}.cmake
+      ${cmake}/racional-estatica.cmake
+      ${cmake}/racional-estatica-${config}.cmake
       ${LIBDIR}/pkgconfig/racional.pc
       ${manual}
       share/doc/libracional-dev/copyright
@@ -253,7 +311,6 @@ if(MODO STREQUAL "instalado")
 
   # C: the header under each compiler and standard, with warnings as errors;
   # the project linked by the C compiler, with pkg-config and with CMake.
-  set(avisos -Wall -Wextra -Wpedantic -Werror)
   foreach(compilador ${GCC} ${CLANG})
     foreach(padrao c99 c11 c17)
       corre(${compilador} -std=${padrao} ${avisos} -I${prefixo}/include -c
@@ -367,24 +424,93 @@ elseif(MODO STREQUAL "compartilhado")
   com_pkg_config(pkg-config COMPILA ${CXX} ${cxxflags} -std=c++11
                  -pedantic-errors -DPADRAO=11 ${SOURCE}/main.cpp
                  AMBIENTE ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${pasta})
+
+  # Its Debian packages: the program, which runs with the shared library,
+  # depends on the package that holds it.
+  if(CPACK)
+    corre(${CPACK} --config ${biblioteca}/CPackConfig.cmake -B ${WORK}/pacotes)
+    file(GLOB programa ${WORK}/pacotes/racionais_*.deb)
+    execute_process(COMMAND ${DPKG_DEB} --field ${programa} Depends
+                    OUTPUT_VARIABLE depende COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT depende MATCHES "(^|, )libracional1 \\(>= [^)]+\\)(,|\n)")
+      message(FATAL_ERROR "racionais, built with the shared library, depends "
+                          "on: ${depende}")
+    endif()
+  endif()
 elseif(MODO STREQUAL "compartilhado_windows")
-  # Built for Windows, the DLL goes beside the installed program, which runs
-  # from any folder; the DLL exports the five operations by their plain
-  # names. The prefix is left in ${WORK}/prefixo for the dialogue tests.
+  # Built for Windows and installed, the shared library is the DLL in bin/,
+  # with its import library in lib/, and a copy beside the installed program,
+  # which runs from any folder; the DLL exports the five operations by their
+  # plain names. A C project is built with the install by CMake and by
+  # pkg-config, and runs with the DLL. The prefix is left in ${WORK}/prefixo
+  # for the dialogue tests.
   set(biblioteca ${WORK}/biblioteca)
   corre(${CMAKE_COMMAND} -S ${FONTES} -B ${biblioteca} -G ${GENERATOR}
         -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DBUILD_SHARED_LIBS=ON
         -DCMAKE_BUILD_TYPE=Release)
   corre(${CMAKE_COMMAND} --build ${biblioteca})
   corre(${CMAKE_COMMAND} --install ${biblioteca} --prefix ${prefixo})
-  file(GLOB executaveis RELATIVE ${prefixo} ${prefixo}/*.exe ${prefixo}/*.dll)
-  confere(${prefixo} executaveis racionais.exe libracional.dll)
-  execute_process(COMMAND ${OBJDUMP} -p ${prefixo}/libracional.dll
+  file(GLOB_RECURSE executaveis RELATIVE ${prefixo} ${prefixo}/*.exe
+       ${prefixo}/*.dll ${prefixo}/*.a)
+  confere(${prefixo} executaveis racionais.exe libracional.dll
+          bin/libracional.dll lib/libracional.dll.a)
+  execute_process(COMMAND ${OBJDUMP} -p ${prefixo}/bin/libracional.dll
                   OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [A-Za-z_][^\n]*" simbolos
                "${cabecalhos}")
   list(TRANSFORM simbolos REPLACE "^\n\t\\[ *[0-9]+\\] " "")
   confere(libracional.dll simbolos ${funcoes})
+  com_windows(cmake DLL ${prefixo}/bin/libracional.dll CMAKE
+              -Dracional_DIR=${prefixo}/lib/cmake/racional)
+  com_windows(pkg-config DLL ${prefixo}/bin/libracional.dll PKG_CONFIG
+              ${prefixo}/lib/pkgconfig)
+elseif(MODO STREQUAL "kit_windows")
+  # Built in C with the developer's kit of the Windows .zip, unpacked into
+  # KIT, as its LEIAME.txt says, a project runs under wine: with gcc on the
+  # DLL, found beside the program, and with -static; with CMake, on the DLL
+  # and, asked for it, on the static library; with pkg-config, which finds
+  # the kit wherever it is; and with an import library that dlltool makes
+  # from the kit's module-definition file, as another compiler's tools would.
+  set(dll ${KIT}/bin/libracional.dll)
+  set(gcc -I${KIT}/include -L${KIT}/lib ${fonte_c}/main.c -lracional)
+  com_windows(gcc DLL ${dll} GCC ${gcc})
+  com_windows(gcc-static GCC -static ${gcc})
+  com_windows(cmake DLL ${dll} CMAKE -Dracional_DIR=${KIT}/lib/cmake/racional)
+  com_windows(cmake-estatica CMAKE -Dracional_DIR=${KIT}/lib/cmake/racional
+              -Dracional_USE_STATIC_LIBS=ON)
+  com_windows(pkg-config DLL ${dll} PKG_CONFIG ${KIT}/lib/pkgconfig)
+  file(MAKE_DIRECTORY ${WORK}/def)
+  corre(${DLLTOOL} --input-def ${KIT}/lib/libracional.def
+        --output-lib ${WORK}/def/racional.lib)
+  com_windows(def DLL ${dll} GCC -I${KIT}/include ${fonte_c}/main.c
+              ${WORK}/def/racional.lib)
+elseif(MODO STREQUAL "pacotes")
+  # Built in C with the Debian packages, as dpkg installed them into RAIZ, by
+  # pkg-config and by CMake, a project runs with the shared library,
+  # libracional.so.1, as one built with libgmp-dev runs with libgmp10; or,
+  # with LIGACAO=estatica, asked for a static link (gcc -static, given
+  # pkg-config --static), it carries the archive instead. CMake also takes
+  # the archive when racional_USE_STATIC_LIBS asks for it.
+  set(biblioteca ${prefixo}/${LIBDIR})
+  if(LIGACAO STREQUAL "estatica")
+    com_pkg_config(pkg-config-estatica ESTATICO COMPILA ${CC} -static ${cflags}
+                   -std=c99 ${avisos} ${fonte_c}/main.c LIBS ${clibs})
+    execute_process(COMMAND ${OBJDUMP} -p ${WORK}/pkg-config-estatica/programa
+                    OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
+    if(cabecalhos MATCHES "NEEDED")
+      message(FATAL_ERROR "gcc -static made a program that needs:\n${cabecalhos}")
+    endif()
+  else()
+    com_pkg_config(pkg-config COMPILA ${CC} ${cflags} -std=c99 ${avisos}
+                   ${fonte_c}/main.c LIBS ${clibs}
+                   AMBIENTE ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${biblioteca})
+    confere_ligacao(${WORK}/pkg-config/programa libracional.so.1)
+    com_cmake(cmake ${fonte_c} ${com_c} -DCMAKE_PREFIX_PATH=${prefixo})
+    confere_ligacao(${WORK}/cmake/consumidor libracional.so.1)
+    com_cmake(cmake-estatica ${fonte_c} ${com_c} -DCMAKE_PREFIX_PATH=${prefixo}
+              -Dracional_USE_STATIC_LIBS=ON)
+    confere_ligacao(${WORK}/cmake-estatica/consumidor "")
+  endif()
 elseif(MODO STREQUAL "subprojeto")
   # The project builds the library alone, and installs it, with its CMake
   # package, pkg-config file and manual, and no more.

@@ -2,18 +2,24 @@
 # its files; then puts the program they hold in ${WORK}/programa, where the
 # dialogue tests run it.
 #
-# On Windows the one .zip is unpacked: its texts must have CR LF line ends,
-# and pacote_windows.py checks the program's resources and the readme. On
-# Debian the two .deb packages are installed by dpkg into a root of their
+# On Windows the two .zip files, the program's and the developer's kit, are
+# unpacked side by side, each into its own folder: their texts must have CR
+# LF line ends, and pacote_windows.py checks the program's resources, the
+# readmes and the DLL; the kit is left in ${WORK}/raiz, where a project is
+# built with it. On Debian the three .deb packages are installed by dpkg into a root of their
 # own, with a copy of this machine's package database, so that their
-# dependencies are checked as on a real install; both must carry the version
+# dependencies are checked as on a real install; each must carry the version
 # of the header they hold, man must find their pages in English and in
-# Portuguese, and the program must carry no path to its libraries.
+# Portuguese, the program must carry no path to its libraries, the packages
+# must stand to one another as Debian's library packages do, and the shared
+# library's control files must be those of the library it holds. The root is
+# left in ${WORK}/raiz, where a project is built with the packages.
 #
 # Run as: cmake -DCPACK=<cpack> -DBUILD=<build dir> -DWORK=<scratch dir>
 #         -DPROGRAMA=<program file name> -DLIBDIR=<library folder>
 #         -DCONFIG=<build type, in lower case> [-DDPKG=<dpkg>
-#         -DDPKG_DEB=<dpkg-deb> -DOBJDUMP=<objdump> -DMAN=<man>]
+#         -DDPKG_DEB=<dpkg-deb> -DDPKG_SHLIBDEPS=<dpkg-shlibdeps>
+#         -DDPKG_GENSYMBOLS=<dpkg-gensymbols> -DOBJDUMP=<objdump> -DMAN=<man>]
 #         [-DPYTHON_PEFILE=<python with pefile> -DVERSAO=<project version>]
 #         -P pacote.cmake
 
@@ -22,23 +28,45 @@ include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B
                         ${WORK}/pacotes OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+# What CPack installed the packages from goes, so that nothing unpacked can
+# lean on it.
+file(REMOVE_RECURSE ${WORK}/pacotes/_CPack_Packages)
 file(GLOB pacotes RELATIVE ${WORK}/pacotes ${WORK}/pacotes/*.zip
      ${WORK}/pacotes/*.deb)
 message(STATUS "packages: ${pacotes}")
 
 set(raiz ${WORK}/raiz)
 if(pacotes MATCHES "\\.zip")
-  if(NOT pacotes MATCHES "^racionais-[^;]*-win64\\.zip$")
-    message(FATAL_ERROR "expected one .zip, found: ${pacotes}")
+  if(NOT pacotes MATCHES
+     "^libracional-dev-[^;]*-win64\\.zip;racionais-[^;]*-win64\\.zip$")
+    message(FATAL_ERROR "expected the program's .zip and the developer's, "
+                        "found: ${pacotes}")
   endif()
-  file(ARCHIVE_EXTRACT INPUT ${WORK}/pacotes/${pacotes} DESTINATION ${raiz})
-  # Everything is in one folder named after the package.
-  string(REGEX REPLACE "\\.zip$" "" pasta ${pacotes})
+  # Both unpacked side by side, each into one folder named after it.
+  foreach(pacote ${pacotes})
+    file(ARCHIVE_EXTRACT INPUT ${WORK}/pacotes/${pacote} DESTINATION ${raiz})
+  endforeach()
+  string(REGEX REPLACE "\\.zip(;|$)" "\\1" pastas "${pacotes}")
+  list(GET pastas 0 kit)
+  list(GET pastas 1 pasta)
+  set(lib ${kit}/lib)
   file(GLOB_RECURSE arquivos RELATIVE ${raiz} ${raiz}/*)
-  confere(${pacotes} arquivos ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt
-          ${pasta}/LICENSE.txt)
-  foreach(texto LEIAME.txt LICENSE.txt)
-    file(READ ${raiz}/${pasta}/${texto} conteudo HEX)
+  confere(
+    "${pacotes}" arquivos
+    ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt
+    ${kit}/LEIAME.txt ${kit}/LICENSE.txt
+    ${kit}/include/racional/racional.h ${kit}/include/racional/racional.hpp
+    ${kit}/bin/libracional.dll ${lib}/libracional.dll.a ${lib}/libracional.a
+    ${lib}/libracional.def ${lib}/pkgconfig/racional.pc
+    ${lib}/cmake/racional/racionalConfig.cmake
+    ${lib}/cmake/racional/racionalConfigVersion.cmake
+    ${lib}/cmake/racional/racional-compartilhada.cmake
+    ${lib}/cmake/racional/racional-compartilhada-${CONFIG}.cmake
+    ${lib}/cmake/racional/racional-estatica.cmake
+    ${lib}/cmake/racional/racional-estatica-${CONFIG}.cmake)
+  foreach(texto ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt ${kit}/LEIAME.txt
+                ${kit}/LICENSE.txt)
+    file(READ ${raiz}/${texto} conteudo HEX)
     string(REGEX MATCHALL "(0d)?0a" fins "${conteudo}")
     if(NOT fins OR fins MATCHES "(^|;)0a")
       message(FATAL_ERROR "${texto}: not every line ends in CR LF")
@@ -47,7 +75,7 @@ if(pacotes MATCHES "\\.zip")
   # The program's resources and the readme's encoding.
   execute_process(
     COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/pacote_windows.py
-            ${raiz}/${pasta} ${VERSAO}
+            ${raiz}/${pasta} ${VERSAO} ${raiz}/${kit}
     OUTPUT_VARIABLE relato
     ERROR_VARIABLE relato
     RESULT_VARIABLE status)
@@ -56,16 +84,22 @@ if(pacotes MATCHES "\\.zip")
   endif()
   set(programa ${raiz}/${pasta}/${PROGRAMA})
 else()
-  if(NOT pacotes MATCHES "^libracional-dev_[^;]*\\.deb;racionais_[^;]*\\.deb$")
-    message(FATAL_ERROR "expected racionais and libracional-dev, found: ${pacotes}")
+  if(NOT pacotes MATCHES
+     "^libracional-dev_[^;]*\\.deb;libracional1_[^;]*\\.deb;racionais_[^;]*\\.deb$")
+    message(FATAL_ERROR "expected racionais, libracional1 and libracional-dev, "
+                        "found: ${pacotes}")
   endif()
   set(base ${raiz}/var/lib/dpkg)
   file(MAKE_DIRECTORY ${base}/info ${base}/updates)
   file(COPY_FILE /var/lib/dpkg/status ${base}/status)
   file(TOUCH ${base}/available)
-  foreach(pacote ${pacotes})
-    # Each package on its own: neither needs the other.
-    string(REGEX MATCH "^[^_]+" nome ${pacote})
+  # Each package by itself, in an order where what it needs is already there:
+  # the library alone, the program alone (it carries the library), then the
+  # development files, which need that library.
+  foreach(nome libracional1 racionais libracional-dev)
+    list(FILTER pacotes EXCLUDE REGEX "^${nome}_")
+    file(GLOB pacote RELATIVE ${WORK}/pacotes ${WORK}/pacotes/${nome}_*.deb)
+    list(APPEND pacotes ${pacote})
     execute_process(
       COMMAND ${DPKG} --force-not-root --root=${raiz} --log=/dev/null --install
               ${WORK}/pacotes/${pacote}
@@ -79,28 +113,33 @@ else()
       COMMAND ${DPKG_DEB} --fsys-tarfile ${WORK}/pacotes/${pacote}
       COMMAND tar -t
       OUTPUT_VARIABLE lista_${nome} COMMAND_ERROR_IS_FATAL ANY)
-    # The paths of its files, not of its folders.
+    # The paths of its files and links, not of its folders.
     string(REGEX MATCHALL "[^\n]*[^/\n]\n" lista_${nome} "${lista_${nome}}")
     list(TRANSFORM lista_${nome} REPLACE "^\\./(.*)\n$" "\\1")
   endforeach()
 
   set(docs usr/share/doc)
-  set(cmake ${LIBDIR}/cmake/racional)
+  set(cmake usr/${LIBDIR}/cmake/racional)
+  set(lib usr/${LIBDIR})
   manuais_da_biblioteca(usr/share/man paginas_3)
   set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
                 usr/share/man/pt_BR/man1/racionais.1.gz
                 usr/share/lintian/overrides/racionais
                 ${docs}/racionais/copyright ${docs}/racionais/changelog.gz
                 ${docs}/racionais/LEIAME.md)
+  set(libracional1 ${lib}/libracional.so.1 ${lib}/libracional.so.1.0.0
+                   ${docs}/libracional1/copyright
+                   ${docs}/libracional1/changelog.gz)
   set(libracional-dev
       usr/include/racional/racional.h usr/include/racional/racional.hpp
-      usr/${LIBDIR}/libracional.a
-      usr/${cmake}/racionalConfig.cmake usr/${cmake}/racionalConfigVersion.cmake
-      usr/${cmake}/racionalTargets.cmake
-      usr/${cmake}/racionalTargets-${CONFIG}.cmake
-      usr/${LIBDIR}/pkgconfig/racional.pc ${paginas_3}
+      ${lib}/libracional.so ${lib}/libracional.a
+      ${cmake}/racionalConfig.cmake ${cmake}/racionalConfigVersion.cmake
+      ${cmake}/racional-compartilhada.cmake
+      ${cmake}/racional-compartilhada-${CONFIG}.cmake
+      ${cmake}/racional-estatica.cmake ${cmake}/racional-estatica-${CONFIG}.cmake
+      ${lib}/pkgconfig/racional.pc ${paginas_3}
       ${docs}/libracional-dev/copyright ${docs}/libracional-dev/changelog.gz)
-  foreach(nome racionais libracional-dev)
+  foreach(nome racionais libracional1 libracional-dev)
     confere(${nome} lista_${nome} ${${nome}})
   endforeach()
   set(programa ${raiz}/usr/bin/${PROGRAMA})
@@ -135,6 +174,74 @@ else()
   caminho_de(${OBJDUMP} ${programa} caminho)
   if(NOT caminho STREQUAL "")
     message(FATAL_ERROR "the packaged program has the path [${caminho}]")
+  endif()
+
+  # How the packages stand to one another: both library packages may be
+  # installed for several architectures at once; the development files go
+  # with that very version of the shared library; and the program, which
+  # carries the library linked in, needs none of it.
+  foreach(pacote ${pacotes})
+    string(REGEX MATCH "^[^_]+" nome ${pacote})
+    set(pacote_${nome} ${pacote})
+    execute_process(
+      COMMAND ${DPKG_DEB} --field ${WORK}/pacotes/${pacote} Multi-Arch Depends
+      OUTPUT_VARIABLE campos_${nome} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  foreach(nome libracional1 libracional-dev)
+    if(NOT campos_${nome} MATCHES "(^|\n)Multi-Arch: same\n")
+      message(FATAL_ERROR "${nome} is not Multi-Arch: same:\n${campos_${nome}}")
+    endif()
+  endforeach()
+  if(NOT campos_libracional-dev MATCHES
+     "(^|\n)Depends: libracional1 \\(= ${versao_do_pacote}\\)\n")
+    message(FATAL_ERROR "libracional-dev does not depend on libracional1 "
+                        "${versao_do_pacote}:\n${campos_libracional-dev}")
+  endif()
+  if(campos_racionais MATCHES "libracional")
+    message(FATAL_ERROR "racionais depends on the library:\n${campos_racionais}")
+  endif()
+
+  # The shared library's package depends on what its library needs, as
+  # dpkg-shlibdeps reads it; its control files (pacotes/libracional1) are
+  # its library's: the symbols file has every symbol that it exports, and no
+  # other (dpkg-gensymbols), and the shlibs file names its SONAME and its
+  # package.
+  set(biblioteca ${raiz}/${lib}/libracional.so.1.0.0)
+  file(WRITE ${WORK}/shlibdeps/debian/control "")
+  execute_process(
+    COMMAND ${DPKG_SHLIBDEPS} -O ${biblioteca}
+    WORKING_DIRECTORY ${WORK}/shlibdeps
+    OUTPUT_VARIABLE precisa
+    ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "^shlibs:Depends=" "" precisa "${precisa}")
+  if(NOT campos_libracional1 MATCHES "(^|\n)Depends: ([^\n]*)\n"
+     OR NOT CMAKE_MATCH_2 STREQUAL precisa)
+    message(FATAL_ERROR "libracional1's library needs ${precisa}; the "
+                        "package says:\n${campos_libracional1}")
+  endif()
+  execute_process(
+    COMMAND ${DPKG_DEB} --control ${WORK}/pacotes/${pacote_libracional1}
+            ${WORK}/controle
+    COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(
+    COMMAND ${DPKG_GENSYMBOLS} -plibracional1 -v${versao_do_pacote} -P${raiz}
+            -e${biblioteca} -I${WORK}/controle/symbols -O${WORK}/symbols -c4
+    OUTPUT_VARIABLE relato
+    ERROR_VARIABLE relato
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the symbols file of libracional1 is not its "
+                        "library's:\n${relato}")
+  endif()
+  execute_process(COMMAND ${OBJDUMP} -p ${biblioteca}
+                  OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "\n +SONAME +([^\n]*)\\.so\\.([0-9]+)\n" soname
+               "${cabecalhos}")
+  set(soname "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  file(READ ${WORK}/controle/shlibs shlibs)
+  if(NOT shlibs MATCHES "^${soname} libracional1 \\(>= [^)]+\\)\n$")
+    message(FATAL_ERROR "the shlibs file of libracional1, whose library is "
+                        "[${soname}], is:\n${shlibs}")
   endif()
 endif()
 

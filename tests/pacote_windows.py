@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Checks what the Windows .zip holds beyond its list of files: the resources
-of racionais.exe, as Explorer shows them in its properties and as Windows
-reads its manifest, and the encoding of the readme.
+"""Checks what the Windows .zip files hold beyond their lists of files: the
+resources of racionais.exe, as Explorer shows them in its properties and as
+Windows reads its manifest; what the kit's DLL exports and needs; and the
+encoding of both readmes.
 
-Usage: pacote_windows.py FOLDER VERSION
+Usage: pacote_windows.py FOLDER VERSION KIT
 
-FOLDER is the .zip's folder, unpacked; VERSION the project's, as 1.0.0. It
-needs pefile (Debian package python3-pefile).
+FOLDER is the program's .zip's folder, unpacked; VERSION the project's, as
+1.0.0; KIT the developer's .zip's folder, unpacked. It needs pefile (Debian
+package python3-pefile).
 """
 
 import sys
@@ -15,8 +17,9 @@ import xml.etree.ElementTree as ET
 
 import pefile
 
-PASTA = ""  # the .zip's folder, set from the arguments
+PASTA = ""  # the program's .zip's folder, set from the arguments
 VERSAO = ""  # the project's version, set from the arguments
+KIT = ""  # the developer's .zip's folder, set from the arguments
 
 PORTUGUES_BRASIL = 0x0416
 UTF_16 = 1200
@@ -102,14 +105,43 @@ class Programa(unittest.TestCase):
         )
 
 
+class Biblioteca(unittest.TestCase):
+    def test_a_dll_exporta_as_cinco_e_so_precisa_do_sistema(self):
+        dll = pefile.PE(f"{KIT}/bin/libracional.dll")
+        exportados = {simbolo.name.decode() for simbolo in dll.DIRECTORY_ENTRY_EXPORT.symbols}
+        self.assertEqual(
+            exportados,
+            {"cria_racional", "soma_racionais", "multiplica_racionais",
+             "racionais_iguais", "imprime_racional"},
+        )
+        # No C++ runtime, nor any DLL that a Windows without MinGW lacks.
+        importados = {entrada.dll.decode().lower() for entrada in dll.DIRECTORY_ENTRY_IMPORT}
+        self.assertEqual(importados, {"kernel32.dll", "msvcrt.dll"})
+
+    def test_as_definicoes_nomeiam_a_dll_e_as_cinco(self):
+        # What another compiler's tools make an import library from: the
+        # DLL's name, which that library must ask for, and its exports.
+        with open(f"{KIT}/lib/libracional.def", encoding="ascii") as arquivo:
+            linhas = [linha.split() for linha in arquivo if linha.strip()]
+        self.assertEqual(linhas[0][:2], ["LIBRARY", '"libracional.dll"'])
+        self.assertEqual(linhas[1], ["EXPORTS"])
+        self.assertEqual(
+            sorted(linha[0] for linha in linhas[2:]),
+            sorted(["cria_racional", "soma_racionais", "multiplica_racionais",
+                    "racionais_iguais", "imprime_racional"]),
+        )
+
+
 class Leiame(unittest.TestCase):
     def test_utf8_sem_bom(self):
-        with open(f"{PASTA}/LEIAME.txt", "rb") as arquivo:
-            texto = arquivo.read()
-        self.assertFalse(texto.startswith(b"\xef\xbb\xbf"))
-        texto.decode("utf-8")
+        for pasta in (PASTA, KIT):
+            with self.subTest(pasta):
+                with open(f"{pasta}/LEIAME.txt", "rb") as arquivo:
+                    texto = arquivo.read()
+                self.assertFalse(texto.startswith(b"\xef\xbb\xbf"))
+                texto.decode("utf-8")
 
 
 if __name__ == "__main__":
-    PASTA, VERSAO = sys.argv[1:3]
+    PASTA, VERSAO, KIT = sys.argv[1:4]
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,103 @@
+# The Debian packages, one for each component, as Debian ships a library
+# (zlib1g and zlib1g-dev, libgmp10 and libgmp-dev):
+#   * libracional1, the shared library alone, under its SONAME, for the
+#     programs that run with it, with the files by which dpkg-shlibdeps makes
+#     their dependency on it, its symbols and shlibs files, and the ldconfig
+#     trigger;
+#   * libracional-dev, what a program is built with, which depends on that
+#     very version of libracional1: a program built with it is linked with
+#     the shared library, as -lracional and racional::racional take it, unless
+#     it asks for the static one;
+#   * racionais, the program, which depends on libracional1 when it was built
+#     with the shared library.
+# Included by pacotes/CMakeLists.txt before CPack.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${RACIONAL_CONTATO})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# CPack 3.25 writes no Multi-Arch field (3.31 adds one): the line that ends
+# the section's field begins it.
+set(multi_arch "\nMulti-Arch: same")
+
+# What the two library packages say of the type, after their synopses.
+set(sobre_o_tipo
+    "Racional is a fraction of two 32-bit signed integers, with one creation,
+a sum, a product, an equality test and one print. Fractions are never
+reduced, keep their signs as given and wrap around past 32 bits; each
+operation says whether its result is exact, and equality is decided
+exactly.
+.")
+
+set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_NAME libracional1)
+set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_SECTION "libs${multi_arch}")
+set(CPACK_DEBIAN_BIBLIOTECA_DESCRIPTION
+    "rational number type of two 32-bit integers (shared library)
+${sobre_o_tipo}
+This package holds the shared library, libracional.so.1, which programs
+built with the library run with.")
+# Its control files are the project's own (libracional1/): its symbols and
+# shlibs files and its trigger, each checked by the tests. CPack would make
+# the shlibs file and the dependencies on other libraries itself, as it reads
+# the package's files with dpkg-shlibdeps; but then, for a package that holds
+# a shared library, it also writes a postinst and a postrm that call
+# ldconfig, which Debian has replaced by the trigger and lintian refuses. So
+# it reads nothing here: cpack.cmake has dpkg-shlibdeps read the library of
+# the package tree below, as built, for the package's dependencies.
+set(controle ${CMAKE_CURRENT_SOURCE_DIR}/libracional1)
+set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_CONTROL_EXTRA
+    ${controle}/symbols ${controle}/shlibs ${controle}/triggers)
+set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_NAME libracional-dev)
+set(CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_SECTION "libdevel${multi_arch}")
+set(CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_DEPENDS
+    "libracional1 (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DESENVOLVIMENTO_DESCRIPTION
+    "rational number type of two 32-bit integers (development files)
+${sobre_o_tipo}
+This package holds the header, for C and C++ alike, the link to the shared
+library and the static library, the pkg-config file (pkg-config
+racional), the CMake package (find_package(racional), target
+racional::racional) and the manual pages of section 3 (man 3 racional).")
+
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_NAME racionais)
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PROGRAMA_DESCRIPTION
+    "console program that adds, multiplies and compares two fractions
+racionais shows an abstract data type for rational numbers at work. It asks
+for the numerator and the denominator of two fractions, shows the two numbers,
+their sum and their product, says whether they are equal, and waits for a key.
+.
+Fractions are never reduced, keep their signs where they were typed and wrap
+around past 32 bits, with a warning; bad input is reported and never ends the
+dialogue. The dialogue is in Portuguese.")
+
+# The package tree of libracional1 as dpkg-shlibdeps knows one: the library
+# as built, under its SONAME, and its symbols file. dpkg-shlibdeps reads from
+# it what the library needs (cpack.cmake), and, for a program linked with the
+# shared library, its dependency on libracional1: it finds a library of the
+# packages being made, which no installed package holds, only where it is
+# told to look, and the symbols file only in the tree that holds the library.
+# (CPack, which asks dpkg-shlibdeps to ignore a library that it cannot place,
+# would otherwise drop that dependency without a word.)
+set(arvore ${CMAKE_CURRENT_BINARY_DIR}/arvore-libracional1)
+set(soname libracional.so.${PROJECT_VERSION_MAJOR})
+configure_file(${controle}/symbols ${arvore}/DEBIAN/symbols COPYONLY)
+file(WRITE ${arvore}/debian/control "")  # which dpkg-shlibdeps looks for
+add_custom_command(
+  OUTPUT ${arvore}/lib/${soname}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:racional_compartilhada>
+          ${arvore}/lib/${soname}
+  DEPENDS racional_compartilhada
+  VERBATIM)
+add_custom_target(racional_arvore ALL DEPENDS ${arvore}/lib/${soname})
+set(CPACK_RACIONAL_ARVORE ${arvore})
+set(CPACK_RACIONAL_BIBLIOTECA lib/${soname})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${arvore}/lib)
+
+# Read by cpack before it makes the packages.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cpack.cmake)
