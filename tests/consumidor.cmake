@@ -1,5 +1,5 @@
 # Builds and runs a small project of someone else's that uses the library
-# (tests/consumidor, and tests/consumidor_c in C), in one of four ways:
+# (tests/consumidor, and tests/consumidor_c in C), in one of six ways:
 #   * MODO=instalado: installs the build into a fresh prefix and checks that
 #     it holds exactly what a plain prefix should, and that man finds the
 #     pages there, in English and in Portuguese; then builds the project with
@@ -18,8 +18,15 @@
 #     build's Debian packages, where the program depends on the library's.
 #     The library's prefix is left in ${WORK}/prefixo and the program of that
 #     build in ${WORK}/biblioteca, for the dialogue and ctypes tests;
+#   * MODO=pacotes: builds the project in C with the Debian packages as dpkg
+#     installed them into RAIZ, on the shared library, or, with
+#     LIGACAO=estatica, fully static;
 #   * MODO=compartilhado_windows: the same shared library built for Windows
-#     and installed, with the program beside its DLL;
+#     and installed, with the program beside its DLL, and the project in C
+#     built with it and run under wine;
+#   * MODO=kit_windows: the project in C built with the developer's kit of
+#     the Windows packages, unpacked into KIT, each way that its readme
+#     gives, and run under wine;
 #   * MODO=subprojeto: has the project add the library's sources as a
 #     subdirectory, and checks that its build makes the library and nothing
 #     else of ours, and that it installs the library alone and leaves the
@@ -32,10 +39,16 @@
 #               -DGCC=<gcc> -DCLANG=<clang> -DNM=<nm>
 #               ... -P consumidor.cmake
 #         cmake -DMODO=compartilhado -DFONTES=<source dir> -DLIBDIR=<...>
-#               -DPKG_CONFIG=<pkg-config> -DNM=<nm> -DOBJDUMP=<objdump> ...
-#               -P consumidor.cmake
-#         cmake -DMODO=compartilhado_windows -DFONTES=<source dir>
-#               -DTOOLCHAIN=<toolchain file> -DOBJDUMP=<objdump> ...
+#               -DPKG_CONFIG=<pkg-config> -DNM=<nm> -DOBJDUMP=<objdump>
+#               [-DCPACK=<cpack> -DDPKG_DEB=<dpkg-deb>] ... -P consumidor.cmake
+#         cmake -DMODO=pacotes -DRAIZ=<root> -DLIGACAO=compartilhada|estatica
+#               -DLIBDIR=<...> -DCC=<C compiler> -DPKG_CONFIG=<pkg-config>
+#               -DOBJDUMP=<objdump> ... -P consumidor.cmake
+#         cmake -DMODO=compartilhado_windows|kit_windows [-DKIT=<kit folder>]
+#               -DFONTES=<source dir> -DTOOLCHAIN=<toolchain file>
+#               -DCC=<C compiler> -DPKG_CONFIG=<pkg-config>
+#               -DOBJDUMP=<objdump> -DDLLTOOL=<dlltool> -DWINE=<wine>
+#               -DWINEPREFIX=<wine prefix> -DWINETMP=<wine's TMPDIR> ...
 #               -P consumidor.cmake
 #         cmake -DMODO=subprojeto -DFONTES=<source dir> ... -P consumidor.cmake
 #   with, in all: -DSOURCE=<consumer source> -DWORK=<scratch dir>
