@@ -6,9 +6,10 @@ Usage: num_terminal.py SECONDS COMMAND...
 
 The command is the session leader there, with the terminal as its standard
 streams and its controlling terminal. Its status is this script's, unless:
-  * something takes the terminal to wait for a key (it turns off echo or line
-    editing) and keeps it for a few seconds: no key will come, so the run is
-    ended there, with the processes of the session named;
+  * a process waits to read the terminal for more than a few seconds, as a
+    program that waits for a key there does: no key will come, so the run is
+    ended there, with the processes of the session named (a program that only
+    sets the terminal's modes for a while, as apt does, is let be);
   * the terminal is not left as it was found, when the command ends;
   * the command is still running after SECONDS: it is ended.
 In each case the reason is the last thing printed, and the status is 1.
@@ -26,12 +27,10 @@ import sys
 import termios
 import time
 
-TOMADO_POR = 3.0  # seconds the terminal may be set up for a key before it fails
+ESPERA_MAXIMA = 3.0  # seconds a process may wait to read the terminal
 
-
-def modos_de_tecla(modos):
-    """Whether these modes are a key wait's: no echo, or no line editing."""
-    return not modos[3] & termios.ECHO or not modos[3] & termios.ICANON
+# The number of read(2), as /proc/<pid>/syscall gives it, on each machine.
+LEITURA = {"x86_64": "0", "aarch64": "63", "i686": "3", "armv7l": "3"}
 
 
 def descreve(terminal):
@@ -42,8 +41,8 @@ def descreve(terminal):
 
 
 def da_sessao(sessao):
-    """The processes of a session, as "pid command line" lines."""
-    linhas = []
+    """The processes of a session, as (pid, command line)."""
+    processos = []
     for nome in sorted(os.listdir("/proc"), key=lambda n: (len(n), n)):
         if not nome.isdigit():
             continue
@@ -55,14 +54,27 @@ def da_sessao(sessao):
         except OSError:
             continue  # it ended meanwhile
         if int(campos[3]) == sessao:  # the fields after the name: state, ppid, pgrp, sid
-            linhas.append(f"  {nome} {comando.strip()}")
-    return linhas
+            processos.append((int(nome), comando.strip()))
+    return processos
+
+
+def lendo(pid, terminal):
+    """Whether the process is waiting in read(2) on the terminal, which it
+    may have opened by its name or as /dev/tty."""
+    try:
+        with open(f"/proc/{pid}/syscall", encoding="ascii") as chamada:
+            campos = chamada.read().split()
+        if campos[:1] != [LEITURA.get(os.uname().machine, "0")]:
+            return False
+        return os.readlink(f"/proc/{pid}/fd/{int(campos[1], 16)}") in (terminal, "/dev/tty")
+    except (OSError, ValueError, IndexError):
+        return False
 
 
 def encerra_sessao(sessao):
-    for linha in da_sessao(sessao):
+    for pid, _ in da_sessao(sessao):
         try:
-            os.kill(int(linha.split()[0]), signal.SIGKILL)
+            os.kill(pid, signal.SIGKILL)
         except ProcessLookupError:
             pass
 
@@ -74,6 +86,7 @@ def main():
     comando = sys.argv[2:]
 
     mestre, escravo = os.openpty()
+    terminal = os.ttyname(escravo)
     fcntl.ioctl(escravo, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 120, 0, 0))
     antes = termios.tcgetattr(escravo)
     descritos = descreve(escravo)
@@ -92,7 +105,7 @@ def main():
     )
     saida = sys.stdout.buffer
     falha = None
-    tomado_desde = None
+    lendo_desde = None
     while True:
         prontos, _, _ = select.select([mestre], [], [], 0.1)
         if prontos:
@@ -105,14 +118,21 @@ def main():
         if processo.poll() is not None:
             break
         agora = time.monotonic()
-        if modos_de_tecla(termios.tcgetattr(escravo)):
-            tomado_desde = tomado_desde or agora
-            if agora - tomado_desde > TOMADO_POR:
-                falha = ("the terminal was taken to wait for a key, and no key "
-                         "will come; the processes of the session were:\n"
-                         + "\n".join(da_sessao(processo.pid)))
+        processos = da_sessao(processo.pid)
+        leitores = [f"{pid} {comando}" for pid, comando in processos
+                    if lendo(pid, terminal)]
+        if leitores:
+            lendo_desde = lendo_desde or agora
+            if agora - lendo_desde > ESPERA_MAXIMA:
+                falha = ("waiting to read the terminal, where no key will "
+                         "come:\n  " + "\n  ".join(leitores)
+                         + "\nthe terminal's line editing and echo: "
+                         + " ".join(modo for modo in descreve(escravo)
+                                    if modo.lstrip("-") in ("icanon", "echo"))
+                         + "\nthe processes of the session:\n  "
+                         + "\n  ".join(f"{pid} {comando}" for pid, comando in processos))
         else:
-            tomado_desde = None
+            lendo_desde = None
         if falha is None and agora > prazo:
             falha = f"still running after {sys.argv[1]} s"
         if falha is not None:
