@@ -492,8 +492,10 @@ elseif(MODO STREQUAL "kit_windows")
   com_windows(cmake-estatica CMAKE -Dracional_DIR=${KIT}/lib/cmake/racional
               -Dracional_USE_STATIC_LIBS=ON)
   com_windows(pkg-config DLL ${dll} PKG_CONFIG ${KIT}/lib/pkgconfig)
+  # dlltool leaves two empty files of its own in TMPDIR: the test's folder.
   file(MAKE_DIRECTORY ${WORK}/def)
-  corre(${DLLTOOL} --input-def ${KIT}/lib/libracional.def
+  corre(${CMAKE_COMMAND} -E env TMPDIR=${WORK}/def ${DLLTOOL}
+        --input-def ${KIT}/lib/libracional.def
         --output-lib ${WORK}/def/racional.lib)
   com_windows(def DLL ${dll} GCC -I${KIT}/include ${fonte_c}/main.c
               ${WORK}/def/racional.lib)
