@@ -18,8 +18,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${RACIONAL_CONTATO})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# CPack 3.25 writes no Multi-Arch field (3.31 adds one): the line that ends
-# the section's field begins it.
+# CPack 3.25 writes no Multi-Arch field: the line that ends the section's
+# field begins it.
 set(multi_arch "\nMulti-Arch: same")
 
 # What the two library packages say of the type, after their synopses.
@@ -43,7 +43,7 @@ built with the library run with.")
 # the shlibs file and the dependencies on other libraries itself, as it reads
 # the package's files with dpkg-shlibdeps; but then, for a package that holds
 # a shared library, it also writes a postinst and a postrm that call
-# ldconfig, which Debian has replaced by the trigger and lintian refuses. So
+# ldconfig, which Debian has replaced by the trigger and lintian warns of. So
 # it reads nothing here: cpack.cmake has dpkg-shlibdeps read the library of
 # the package tree below, as built, for the package's dependencies.
 set(controle ${CMAKE_CURRENT_SOURCE_DIR}/libracional1)
