@@ -223,12 +223,9 @@ function(com_windows nome)
   set(build ${WORK}/${nome})
   file(MAKE_DIRECTORY ${build})
   if(DEFINED w_PKG_CONFIG)
-    execute_process(
-      COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${w_PKG_CONFIG}
-              ${PKG_CONFIG} --cflags --libs racional
-      OUTPUT_VARIABLE opcoes
-      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    separate_arguments(opcoes UNIX_COMMAND "${opcoes}")
+    set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${w_PKG_CONFIG}
+                   ${PKG_CONFIG})
+    do_pkg_config(opcoes --cflags --libs)
     set(w_GCC ${fonte_c}/main.c ${opcoes})
   endif()
   if(DEFINED w_CMAKE)

@@ -97,9 +97,7 @@ else()
   # the library alone, the program alone (it carries the library), then the
   # development files, which need that library.
   foreach(nome libracional1 racionais libracional-dev)
-    list(FILTER pacotes EXCLUDE REGEX "^${nome}_")
     file(GLOB pacote RELATIVE ${WORK}/pacotes ${WORK}/pacotes/${nome}_*.deb)
-    list(APPEND pacotes ${pacote})
     execute_process(
       COMMAND ${DPKG} --force-not-root --root=${raiz} --log=/dev/null --install
               ${WORK}/pacotes/${pacote}
@@ -144,7 +142,7 @@ else()
   endforeach()
   set(programa ${raiz}/usr/bin/${PROGRAMA})
 
-  # Both packages, and the top entry of the changelog they hold, carry the
+  # Each package, and the top entry of the changelog they hold, carry the
   # version that the header they hold defines.
   file(STRINGS ${raiz}/usr/include/racional/racional.h versao
        REGEX "^#define RACIONAL_VERSAO ")
