@@ -96,10 +96,14 @@ else()
   # Each package by itself, in an order where what it needs is already there:
   # the library alone, the program alone (it carries the library), then the
   # development files, which need that library.
+  # dpkg looks for ldconfig and start-stop-daemon on PATH, and an ordinary
+  # user's PATH has no sbin: it is added for dpkg alone, as Debian's own
+  # tools do.
   foreach(nome libracional1 racionais libracional-dev)
     file(GLOB pacote RELATIVE ${WORK}/pacotes ${WORK}/pacotes/${nome}_*.deb)
     execute_process(
-      COMMAND ${DPKG} --force-not-root --root=${raiz} --log=/dev/null --install
+      COMMAND ${CMAKE_COMMAND} -E env "PATH=$ENV{PATH}:/usr/sbin:/sbin"
+              ${DPKG} --force-not-root --root=${raiz} --log=/dev/null --install
               ${WORK}/pacotes/${pacote}
       OUTPUT_VARIABLE relato
       ERROR_VARIABLE relato
