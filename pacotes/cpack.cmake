@@ -5,10 +5,22 @@
 # its own.
 unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
 
+# CPack reads each package's dependencies with dpkg-shlibdeps (dpkg-dev) and
+# file; a package made without them would lack its dependencies, so cpack
+# stops instead, with the one command that brings both. The build itself
+# needs neither.
+find_program(RACIONAL_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(RACIONAL_FILE file)
+if(NOT RACIONAL_DPKG_SHLIBDEPS OR NOT RACIONAL_FILE)
+  message(FATAL_ERROR "The Debian packages are made with dpkg-shlibdeps and "
+                      "file, and this machine lacks at least one. Install both with:\n"
+                      "  sudo apt-get install dpkg-dev file")
+endif()
+
 # libracional1 depends on what its library needs, as dpkg-shlibdeps reads it
 # from the library as built, in its package tree (debian.cmake).
 execute_process(
-  COMMAND dpkg-shlibdeps -O ${CPACK_RACIONAL_BIBLIOTECA}
+  COMMAND ${RACIONAL_DPKG_SHLIBDEPS} -O ${CPACK_RACIONAL_BIBLIOTECA}
   WORKING_DIRECTORY ${CPACK_RACIONAL_ARVORE}
   OUTPUT_VARIABLE dependencias
   ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

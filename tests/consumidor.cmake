@@ -180,6 +180,28 @@ function(exemplos_de pagina exemplo)
   set(${exemplo}s ${n} PARENT_SCOPE)
 endfunction()
 
+# Builds an example of a man page, whose run is `execucao` and whose source,
+# saved as `arquivo`, is `codigo`, in ${WORK}/`nome`, with COMPILA in place of
+# the `compilador` that the run names and LIBS after pkg-config's flags, and
+# checks that it prints what the run shows, but for the blank that ends each
+# rational's line, which a page cannot show. The run must be the one that
+# builds `arquivo` with pkg-config and runs it.
+function(confere_exemplo nome execucao codigo compilador arquivo)
+  cmake_parse_arguments(PARSE_ARGV 5 ex "" "" "COMPILA;LIBS")
+  string(REGEX REPLACE "\\.[a-z]+$" "" programa ${arquivo})
+  string(REGEX REPLACE "([.+$()])" "\\\\\\1" comandos  # as a regular expression
+                       "$ ${compilador} ${arquivo} $(pkg-config --cflags "
+                       "--libs racional) -o ${programa}\n$ ./${programa}\n")
+  if(NOT execucao MATCHES "^${comandos}(.*)$")
+    message(FATAL_ERROR "${nome}: the page shows another run:\n${execucao}")
+  endif()
+  string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado
+                       "${CMAKE_MATCH_1}")
+  file(WRITE ${WORK}/${nome}/${arquivo} "${codigo}")
+  com_pkg_config(${nome} COMPILA ${ex_COMPILA} ${WORK}/${nome}/${arquivo}
+                 LIBS ${ex_LIBS} ESPERADO "${mostrado}")
+endfunction()
+
 # The symbols that the shared object `biblioteca` defines and exports, into
 # the list `simbolos`.
 function(exportados biblioteca simbolos)
@@ -331,28 +353,20 @@ if(MODO STREQUAL "instalado")
                  ${fonte_c}/main.c LIBS ${clibs})
   com_cmake(cmake-c ${fonte_c} ${com_c} -DCMAKE_PREFIX_PATH=${prefixo})
 
-  # The example in C of racional(3), in each language, its first two blocks,
-  # a run and the program's source, built as the page says, prints what the
-  # page shows, but for the blank that ends each rational's line, which the
-  # page cannot show. (The ctypes test runs the one in Python.)
+  # The examples of racional(3), in each language: in C and in C++, each a
+  # run and the program's source, its first four blocks. (The ctypes test
+  # runs the one in Python.)
   foreach(pagina racional.3 pt_BR/racional.3)
     exemplos_de(${FONTES}/doc/${pagina} exemplo)
-    if(exemplos LESS 2)
+    if(exemplos LESS 4)
       message(FATAL_ERROR "${pagina} has ${exemplos} examples, not a run and "
-                          "a program")
+                          "a program in C, then in C++")
     endif()
-    string(CONCAT comandos
-           "^\\$ cc soma\\.c \\$\\(pkg-config --cflags --libs racional\\) "
-           "-o soma\n\\$ \\./soma\n(.*)$")
-    if(NOT exemplo_1 MATCHES "${comandos}")
-      message(FATAL_ERROR "${pagina} shows another run:\n${exemplo_1}")
-    endif()
-    string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado
-                         "${CMAKE_MATCH_1}")
     string(MAKE_C_IDENTIFIER "exemplo_${pagina}" nome)
-    file(WRITE ${WORK}/${nome}/soma.c "${exemplo_2}")
-    com_pkg_config(${nome} COMPILA ${CC} ${cflags} ${avisos}
-                   ${WORK}/${nome}/soma.c LIBS ${clibs} ESPERADO "${mostrado}")
+    confere_exemplo(${nome}_c "${exemplo_1}" "${exemplo_2}" cc soma.c
+                    COMPILA ${CC} ${cflags} ${avisos} LIBS ${clibs})
+    confere_exemplo(${nome}_cpp "${exemplo_3}" "${exemplo_4}" c++ produto.cpp
+                    COMPILA ${CXX} ${cxxflags} ${avisos})
   endforeach()
 
   # A plugin that links the static library in exports its own function and

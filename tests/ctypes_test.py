@@ -151,13 +151,15 @@ def exemplos(pagina):
 
 class ExemploDaPagina(unittest.TestCase):
     """The Python example of racional(3), a run and its program, in each
-    language: the program, given the library's path, prints what the run
-    shows, but for the blank that ends each rational's line, which the page
-    cannot show."""
+    language: the program, run as the page gives it, loads the library by its
+    name, as a package installs it, here found in the folder of the library
+    under test; and it prints what the run shows, but for the blank that ends
+    each rational's line, which the page cannot show."""
 
     maxDiff = None
 
     def test_o_exemplo_em_python_mostra_o_que_a_pagina_mostra(self):
+        ambiente = dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(BIBLIOTECA[0]))
         for pagina in ["racional.3", "pt_BR/racional.3"]:
             with self.subTest(pagina):
                 blocos = exemplos(os.path.join(DOC[0], pagina))
@@ -165,14 +167,11 @@ class ExemploDaPagina(unittest.TestCase):
                 self.assertEqual(len(execucoes), 1, blocos)
                 indice = blocos.index(execucoes[0])
                 mostrado = execucoes[0].partition("\n")[2]
-                programa, trocas = re.subn(
-                    r'ctypes\.CDLL\("[^"]*/libracional\.so\.1"\)',
-                    f"ctypes.CDLL({BIBLIOTECA[0]!r})",
-                    blocos[indice + 1],
-                )
-                self.assertEqual(trocas, 1, "the program loads no libracional.so.1")
+                programa = blocos[indice + 1]
+                self.assertIn('ctypes.CDLL("libracional.so.1")', programa,
+                              "the program does not load the library by its name")
                 resultado = subprocess.run(
-                    [sys.executable, "-c", programa],
+                    [sys.executable, "-c", programa], env=ambiente,
                     capture_output=True, timeout=60, check=False
                 )
                 self.assertEqual(resultado.stderr, b"")

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The Portuguese man pages against the English pages they translate.
 
-Usage: manuais_test.py DOC
+Usage: manuais_test.py DOC MAN
 
 DOC is the folder of the English pages; their translations are in DOC/pt_BR.
+MAN is man, which sets each page as a reader sees it, where no word may be
+hyphenated: a broken identifier (b.de-nominador) reads as two.
 Each page has a translation, written in UTF-8, and the two must agree on all
 that a translation keeps: the title line, but for the manual's name; the
 sections, in the same order, each under the name that translated pages give
@@ -18,10 +20,12 @@ prints.
 
 import os
 import re
+import subprocess
 import sys
 import unittest
 
 DOC = []  # the folder of the English pages, set from the arguments
+MAN = []  # man, set from the arguments
 
 # The name of each section in the translations.
 SECOES = {
@@ -133,6 +137,40 @@ class Traducoes(unittest.TestCase):
                 self.assertEqual(portugues.blocos, ingles.blocos)
 
 
+class Composicao(unittest.TestCase):
+    def test_nenhuma_palavra_e_partida_no_fim_da_linha(self):
+        # groff marks a hyphenated word with U+2010 at the end of its line.
+        for pasta in (DOC[0], os.path.join(DOC[0], "pt_BR")):
+            for nome in paginas(pasta):
+                for largura in range(60, 124, 4):
+                    with self.subTest(os.path.join(pasta, nome), largura=largura):
+                        ambiente = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                                        MANWIDTH=str(largura))
+                        texto = subprocess.run(
+                            [MAN[0], "-l", os.path.join(pasta, nome)],
+                            env=ambiente, capture_output=True, check=True, timeout=60,
+                        ).stdout.decode("utf-8")
+                        partidas = [
+                            linha.strip() for linha in texto.splitlines()
+                            if linha.endswith("\u2010")
+                        ]
+                        self.assertIn("SEE ALSO" if pasta == DOC[0] else "VEJA", texto)
+                        self.assertEqual(partidas, [])
+
+    def test_a_hifenizacao_fica_desligada_depois_de_cada_exemplo(self):
+        # A page turns it off at its top; each .EE turns it back on, so the
+        # text after an example would be hyphenated at some width.
+        for pasta in (DOC[0], os.path.join(DOC[0], "pt_BR")):
+            for nome in paginas(pasta):
+                with self.subTest(os.path.join(pasta, nome)):
+                    with open(os.path.join(pasta, nome), encoding="utf-8") as pagina:
+                        linhas = pagina.read().splitlines()
+                    for numero, linha in enumerate(linhas):
+                        if linha == ".EE" or linha.startswith(".TH "):
+                            self.assertEqual(linhas[numero + 1], ".nh", f"line {numero + 2}")
+
+
 if __name__ == "__main__":
     DOC[:] = sys.argv[1:2]
+    MAN[:] = sys.argv[2:3]
     unittest.main(argv=sys.argv[:1], verbosity=2)
