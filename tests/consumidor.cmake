@@ -97,13 +97,15 @@ file(WRITE ${WORK}/entrada "1 2 3 4\n")
 set(sem_terminal ${SETSID} --wait)
 
 # Runs `programa`, which must succeed and print `esperado`, on the input
-# "1 2 3 4\n"; any arguments after it go in front, as an environment.
+# "1 2 3 4\n", within a minute; any arguments after it go in front, as an
+# environment.
 function(confere_saida programa esperado)
   execute_process(
     COMMAND ${sem_terminal} ${ARGN} ${programa}
     INPUT_FILE ${WORK}/entrada
     OUTPUT_VARIABLE saida
-    RESULT_VARIABLE status)
+    RESULT_VARIABLE status
+    TIMEOUT 60)
   if(NOT status EQUAL 0 OR NOT saida STREQUAL esperado)
     message(FATAL_ERROR "${programa}: status ${status}, output [${saida}]")
   endif()

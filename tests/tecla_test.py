@@ -12,6 +12,11 @@ Valgrind's report would go to that terminal, where nothing reads it, and a
 run that a signal ends has no exit status to show its errors: so, when
 COMMAND is valgrind, each run reports to a file of its own, which the case
 reads when it ends, and any error there fails it, whatever ended the run.
+
+Every wait has a deadline of PRAZO seconds, far below ctest's limit: a case
+whose program ends early, or never shows what it should, fails within it,
+saying what the program showed, how it ended and what valgrind reported.
+The folder of valgrind's reports goes when the test ends, however it ends.
 """
 
 import fcntl
@@ -29,6 +34,7 @@ import unittest
 
 PROGRAMA = []  # the command that runs racionais, set from the arguments
 RELATORIOS = []  # the folder of valgrind's reports, when it runs racionais
+VIGIAS = []  # the pipe whose end removes that folder
 PRAZO = 20.0  # seconds for anything expected to happen; only a hang uses it up
 FIM = b"Os dois numeros inseridos sao diferentes."
 
@@ -53,14 +59,20 @@ class Terminal:
     def digita(self, texto):
         os.write(self.mestre, texto)
 
-    def espera_texto(self, texto):
-        """Reads what the terminal shows until `texto` has appeared."""
+    def espera_texto(self, texto, processo):
+        """Reads what the terminal shows until `texto` has appeared; fails if
+        `processo` ends first, or PRAZO passes."""
         limite = time.monotonic() + PRAZO
         while texto not in self.lido:
+            terminou = processo.poll() is not None
             restante = limite - time.monotonic()
-            if restante <= 0:
-                raise AssertionError(f"{texto!r} not shown; shown: {self.lido!r}")
-            prontos, _, _ = select.select([self.mestre], [], [], restante)
+            if restante <= 0 or terminou:
+                # What it wrote before it ended may still be unread.
+                if texto in self.mostra_ate_agora():
+                    break
+                porque = f"its status {processo.poll()}" if terminou else f"{PRAZO:.0f} s"
+                raise AssertionError(f"{texto!r} not shown ({porque}); shown: {self.lido!r}")
+            prontos, _, _ = select.select([self.mestre], [], [], min(restante, 0.1))
             if prontos:
                 self.lido += os.read(self.mestre, 4096)
 
@@ -137,17 +149,46 @@ def espera_fim(processo):
     return processo.wait(timeout=PRAZO)
 
 
-def confere_relatorios(caso):
-    """Fails `caso` if valgrind reported anything on the runs it made; the
-    reports are removed, so that the next case reads its own alone."""
-    relatado = ""
+def relatado(apaga=False):
+    """What valgrind reported on the runs made since the reports were last
+    removed; with `apaga`, they are removed, so that the next case reads its
+    own alone."""
+    texto = ""
     for pasta in RELATORIOS:
         for nome in sorted(os.listdir(pasta)):
             caminho = os.path.join(pasta, nome)
             with open(caminho, encoding="utf-8", errors="replace") as relatorio:
-                relatado += relatorio.read()
-            os.remove(caminho)
-    caso.assertEqual(relatado, "", "valgrind's report")
+                texto += relatorio.read()
+            if apaga:
+                os.remove(caminho)
+    return texto
+
+
+def confere_relatorios(caso):
+    """Fails `caso` if valgrind reported anything on the runs it made."""
+    caso.assertEqual(relatado(apaga=True), "", "valgrind's report")
+
+
+def apaga_ao_terminar(pasta):
+    """Removes `pasta` when this process ends, however it ends. ctest kills a
+    test at its time limit with SIGKILL, which no handler sees: so a child in
+    a session of its own waits for the end of a pipe that this process alone
+    holds, and then removes the folder. The pipe's ends are not inherited by
+    the programs that the cases start."""
+    leitura, escrita = os.pipe()
+    if os.fork() == 0:
+        try:
+            os.setsid()
+            os.close(escrita)
+            nulo = os.open(os.devnull, os.O_RDWR)
+            for fd in (0, 1, 2):
+                os.dup2(nulo, fd)
+            os.read(leitura, 1)  # returns when this process has ended
+            shutil.rmtree(pasta, ignore_errors=True)
+        finally:
+            os._exit(0)
+    os.close(leitura)
+    return escrita  # held open while this process lives
 
 
 class Tecla(unittest.TestCase):
@@ -168,6 +209,34 @@ class Tecla(unittest.TestCase):
         self.processos.append(inicia(self.terminal, **opcoes))
         return self.processos[-1]
 
+    def como_terminou(self, processo):
+        """How `processo` ended, for a failure's message: its status, what
+        its terminal showed (its standard error goes there), and valgrind's
+        report."""
+        try:
+            status = processo.wait(timeout=PRAZO)
+        except subprocess.TimeoutExpired:
+            status = "none: it is still running"
+        return (f"its status {status}; the terminal showed "
+                f"{self.terminal.mostra_ate_agora()!r}; valgrind reported "
+                f"{relatado()!r}")
+
+    def le_ate(self, processo, saida, fim):
+        """Reads the program's standard output, a pipe, onto `saida` until it
+        ends with `fim`, and returns it; fails if the output ends first or
+        PRAZO passes."""
+        limite = time.monotonic() + PRAZO
+        while not saida.endswith(fim):
+            restante = limite - time.monotonic()
+            pronto = restante > 0 and select.select([processo.stdout], [], [], restante)[0]
+            bloco = os.read(processo.stdout.fileno(), 4096) if pronto else b""
+            if not bloco:
+                porque = "the output ended" if pronto else f"nothing came in {PRAZO:.0f} s"
+                self.fail(f"{fim!r} not shown ({porque}); shown: {saida!r}; "
+                          + self.como_terminou(processo))
+            saida += bloco
+        return saida
+
     def inicia_com_entrada(self, **opcoes):
         """Starts the program with its numbers piped in, and waits for it to
         reach the wait for a key."""
@@ -180,15 +249,19 @@ class Tecla(unittest.TestCase):
     def espera_a_tecla(self):
         """Waits until the program has set the terminal up for the key."""
         limite = time.monotonic() + PRAZO
+        processo = self.processos[-1]
         while self.terminal.modos()[3] & termios.ICANON:
-            self.assertIsNone(self.processos[-1].poll(), "ended without waiting for a key")
-            self.assertLess(time.monotonic(), limite, "never waited for a key")
+            if processo.poll() is not None:
+                self.fail("ended without waiting for a key: " + self.como_terminou(processo))
+            if time.monotonic() > limite:
+                self.fail("never waited for a key: " + self.como_terminou(processo))
             time.sleep(0.01)
         modos = self.terminal.modos()
         self.assertFalse(modos[3] & termios.ECHO, "the key would be echoed")
         self.assertFalse(modos[3] & termios.ISIG, "Ctrl-C would not be a key")
         time.sleep(0.2)
-        self.assertIsNone(self.processos[-1].poll(), "ended without waiting for a key")
+        if processo.poll() is not None:
+            self.fail("ended without waiting for a key: " + self.como_terminou(processo))
 
     def test_digitado_no_terminal_espera_uma_tecla_nova_sem_eco(self):
         processo = self.inicia()
@@ -197,9 +270,9 @@ class Tecla(unittest.TestCase):
             [b"1.a componente do 1.o", b"2.a componente do 1.o",
              b"1.a componente do 2.o", b"2.a componente do 2.o"],
         ):
-            self.terminal.espera_texto(b"Insira a " + prompt + b" numero: ")
+            self.terminal.espera_texto(b"Insira a " + prompt + b" numero: ", processo)
             self.terminal.digita(numero + b"\n")
-        self.terminal.espera_texto(FIM)
+        self.terminal.espera_texto(FIM, processo)
         self.espera_a_tecla()
         mostrado = self.terminal.mostra_ate_agora()
         self.terminal.digita(b"k")
@@ -220,19 +293,13 @@ class Tecla(unittest.TestCase):
         processo = self.inicia(stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         saida = b""
         for numero in [b"1", b"2", b"3", b"4"]:
-            while not saida.endswith(b" numero: "):
-                pronto, _, _ = select.select([processo.stdout], [], [], PRAZO)
-                self.assertTrue(pronto, f"prompt not shown; shown: {saida!r}")
-                saida += os.read(processo.stdout.fileno(), 4096)
+            saida = self.le_ate(processo, saida, b" numero: ")
             processo.stdin.write(numero + b"\n")
             processo.stdin.flush()
             saida += b"|"  # marks the point reached, for the next prompt
         processo.stdin.close()
         self.espera_a_tecla()
-        pronto, _, _ = select.select([processo.stdout], [], [], PRAZO)
-        self.assertTrue(pronto)
-        saida += os.read(processo.stdout.fileno(), 4096)
-        self.assertTrue(saida.endswith(FIM + b"\n"), saida)
+        self.le_ate(processo, saida, FIM + b"\n")
         self.terminal.digita(b"k")
         self.assertEqual(espera_fim(processo), 0)
         self.assertEqual(processo.stdout.read(), b"")
@@ -372,8 +439,8 @@ class SemTerminal(unittest.TestCase):
             timeout=PRAZO,
             check=False,
         )
-        self.assertTrue(resultado.stdout.endswith(FIM + b"\n"))
-        self.assertEqual(resultado.returncode, 0)
+        self.assertTrue(resultado.stdout.endswith(FIM + b"\n"), resultado)
+        self.assertEqual(resultado.returncode, 0, resultado)
 
 
 def main():
@@ -382,6 +449,7 @@ def main():
         # In the folder the test runs in (the build's), not in /tmp, where a
         # run that is killed would leave it.
         RELATORIOS.append(tempfile.mkdtemp(prefix="valgrind-", dir=os.getcwd()))
+        VIGIAS.append(apaga_ao_terminar(RELATORIOS[0]))
         comando[1:1] = [f"--log-file={RELATORIOS[0]}/%p.log"]
     PROGRAMA[:] = comando + sys.argv[1:2]
     try:

@@ -40,11 +40,12 @@ def visivel(tela):
 class Console(Terminal):
     """A pseudo-terminal that wine draws a console on."""
 
-    def espera_texto(self, texto):
+    def espera_texto(self, texto, processo):
         limite = time.monotonic() + PRAZO
         while texto not in visivel(self.mostra_ate_agora()):
-            if time.monotonic() > limite:
-                raise AssertionError(f"{texto!r} not shown; shown: {visivel(self.lido)!r}")
+            if processo.poll() is not None or time.monotonic() > limite:
+                porque = f"status {processo.poll()}" if processo.poll() is not None else f"{PRAZO:.0f} s"
+                raise AssertionError(f"{texto!r} not shown ({porque}); shown: {visivel(self.lido)!r}")
 
 
 class TeclaNoConsole(unittest.TestCase):
@@ -69,9 +70,9 @@ class TeclaNoConsole(unittest.TestCase):
         """Answers each prompt, then checks that the program, having shown
         the whole dialogue, still waits for a key."""
         for numero, prompt in zip([b"1", b"2", b"3", b"4"], PROMPTS):
-            self.console.espera_texto(b"Insira a " + prompt + b" numero: ")
+            self.console.espera_texto(b"Insira a " + prompt + b" numero: ", self.processo)
             self.console.digita(numero + b"\r")
-        self.console.espera_texto(FIM + b"\n")
+        self.console.espera_texto(FIM + b"\n", self.processo)
         time.sleep(1)
         self.assertIsNone(self.processo.poll(), "ended without waiting for a key")
         return visivel(self.console.mostra_ate_agora())
