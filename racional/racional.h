@@ -2,10 +2,11 @@
 // with one creation, two arithmetic operations, one comparison and one print.
 //
 // C includes this header; C++ may include it too, or racional/racional.hpp,
-// which is the same. The library's functions have C linkage, so their names
-// are plain in the library and any language that calls C can call them; the
-// `bool` that they return is C's (_Bool, one byte, as C++'s bool is on every
-// platform that the library is built for).
+// which is the same. It needs C99, or any C++ from C++98 on; from C++11 on the
+// functions are also noexcept. The library's functions have C linkage, so
+// their names are plain in the library and any language that calls C can
+// call them; the `bool` that they return is C's (_Bool, one byte, as C++'s
+// bool is on every platform that the library is built for).
 
 #ifndef RACIONAL_RACIONAL_H_
 #define RACIONAL_RACIONAL_H_
@@ -33,11 +34,17 @@
 #define RACIONAL_API
 #endif
 
-#ifdef __cplusplus
+// RACIONAL_NOEXCEPT is noexcept from C++11 on, which MSVC tells in
+// _MSVC_LANG (its __cplusplus stays 199711L unless /Zc:__cplusplus is given).
+#if defined(__cplusplus) && \
+    (__cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L))
 #define RACIONAL_NOEXCEPT noexcept
-extern "C" {
 #else
 #define RACIONAL_NOEXCEPT
+#endif
+
+#ifdef __cplusplus
+extern "C" {
 #endif
 
 // Racional
@@ -93,7 +100,8 @@ RACIONAL_API int racionais_iguais(Racional a, Racional b) RACIONAL_NOEXCEPT;
 // any FILE* handed to a library must; NULL is the library's own standard
 // output, which a program of any compiler may pass.
 #ifdef __cplusplus
-RACIONAL_API void imprime_racional(Racional r, FILE* saida = stdout) noexcept;
+RACIONAL_API void imprime_racional(Racional r,
+                                   FILE* saida = stdout) RACIONAL_NOEXCEPT;
 #else
 RACIONAL_API void imprime_racional(Racional r, FILE* saida);
 #endif

@@ -3,9 +3,9 @@
 #   * MODO=instalado: installs the build into a fresh prefix and checks that
 #     it holds exactly what a plain prefix should, and that man finds the
 #     pages there, in English and in Portuguese; then builds the project with
-#     CMake at C++11 to 23 and as an older CMake reads the package, with
+#     CMake at C++98 to 23 and as an older CMake reads the package, with
 #     nothing but the compiler and pkg-config, and with Meson by pkg-config
-#     and by CMake; and in C: the header under gcc and clang at C99, C11 and
+#     and by CMake, and its header under g++ and clang++ at C++98; and in C: the header under gcc and clang at C99, C11 and
 #     C17, the project linked by the C compiler through pkg-config and
 #     through CMake, the example of racional(3), and a plugin that links the
 #     static library in and must export its own function alone;
@@ -36,7 +36,8 @@
 #               -DCONFIG=<build type, in lower case> -DPKG_CONFIG=<pkg-config>
 #               -DMESON=<meson> -DMAN=<man> -DCC=<C compiler>
 #               [-DCFLAGS=<flags>] [-DCLIBS=<libraries a C link needs>]
-#               -DGCC=<gcc> -DCLANG=<clang> -DNM=<nm>
+#               -DGCC=<gcc> -DCLANG=<clang> -DGXX=<g++> -DCLANGXX=<clang++>
+#               -DNM=<nm>
 #               ... -P consumidor.cmake
 #         cmake -DMODO=compartilhado -DFONTES=<source dir> -DLIBDIR=<...>
 #               -DPKG_CONFIG=<pkg-config> -DNM=<nm> -DOBJDUMP=<objdump>
@@ -323,8 +324,16 @@ if(MODO STREQUAL "instalado")
   endif()
 
   # C++: with CMake at each standard, and reading the package as CMake 3.22
-  # does, from before file sets; with pkg-config; with Meson by either.
-  foreach(padrao 11 14 17 20 23)
+  # does, from before file sets; with pkg-config; with Meson by either. The
+  # header alone under g++ and clang++ at C++98, with and without GNU's
+  # extensions, as many a course's compiler still takes C++ by default.
+  foreach(compilador ${GXX} ${CLANGXX})
+    foreach(padrao c++98 gnu++98)
+      corre(${compilador} -std=${padrao} ${avisos} -DPADRAO=98
+            -I${prefixo}/include -c ${SOURCE}/main.cpp -o ${WORK}/main.o)
+    endforeach()
+  endforeach()
+  foreach(padrao 98 11 14 17 20 23)
     com_cmake(cmake-${padrao} ${SOURCE} ${com_cxx} -DPADRAO=${padrao}
               -DCMAKE_PREFIX_PATH=${prefixo})
   endforeach()
