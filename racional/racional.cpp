@@ -24,6 +24,20 @@ std::int32_t baixos_32(std::int64_t x) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(x));
 }
 
+// Standard output, for a null stream. MinGW-w64's headers reach stdout
+// through __acrt_iob_func, which only its runtimes from version 6 (2018) on
+// provide, so that an older MinGW-w64, such as Dev-C++ 5.11's, could not link
+// the static library. msvcrt itself has always had __iob_func (on 32 bits
+// the headers read the array _iob, which it exports), whose second stream is
+// the same standard output.
+std::FILE* saida_padrao() {
+#if defined(__MINGW32__) && !defined(_UCRT)
+  return &__iob_func()[1];
+#else
+  return stdout;
+#endif
+}
+
 }  // namespace
 
 bool cria_racional(std::int32_t numerador, std::int32_t denominador,
@@ -70,7 +84,7 @@ int racionais_iguais(Racional a, Racional b) noexcept {
 }
 
 void imprime_racional(Racional r, std::FILE* saida) noexcept {
-  std::fprintf(saida != nullptr ? saida : stdout,
+  std::fprintf(saida != nullptr ? saida : saida_padrao(),
                "\nRacional: %" PRId32 "/%" PRId32 " \n", r.numerador,
                r.denominador);
 }

@@ -244,7 +244,11 @@ endfunction()
 #   * PKG_CONFIG: the compiler alone, given what pkg-config says of racional,
 #     looking only in the folder that follows.
 function(com_windows nome)
-  cmake_parse_arguments(PARSE_ARGV 1 w "" "DLL;PKG_CONFIG" "GCC;CMAKE")
+  cmake_parse_arguments(PARSE_ARGV 1 w "" "DLL;PKG_CONFIG;ESPERADO"
+                        "GCC;GXX;CMAKE")
+  if(NOT DEFINED w_ESPERADO)
+    set(w_ESPERADO ${soma})
+  endif()
   set(build ${WORK}/${nome})
   file(MAKE_DIRECTORY ${build})
   if(DEFINED w_PKG_CONFIG)
@@ -258,6 +262,9 @@ function(com_windows nome)
           -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} ${w_CMAKE})
     corre(${CMAKE_COMMAND} --build ${build})
     set(programa ${build}/consumidor.exe)
+  elseif(DEFINED w_GXX)
+    set(programa ${build}/programa.exe)
+    corre(${CXX} -std=gnu++98 -DPADRAO=98 ${avisos} ${w_GXX} -o ${programa})
   else()
     set(programa ${build}/programa.exe)
     corre(${CC} -std=c99 ${avisos} ${w_GCC} -o ${programa})
@@ -265,9 +272,30 @@ function(com_windows nome)
   if(DEFINED w_DLL)
     file(COPY ${w_DLL} DESTINATION ${build})
     get_filename_component(w_DLL ${w_DLL} NAME)
+    # And, as the kit's readme says, the compiler's own DLLs that a program
+    # built by g++ needs (libgcc's, libstdc++'s, and the threads' that they
+    # need in turn), from its folder.
+    set(faltam ${programa})
+    while(faltam)
+      list(POP_FRONT faltam binario)
+      execute_process(COMMAND ${OBJDUMP} -p ${binario}
+                      OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
+      string(REGEX MATCHALL "DLL Name: lib(gcc|stdc|winpthread)[^\n]*"
+                   do_compilador "${cabecalhos}")
+      list(TRANSFORM do_compilador REPLACE "^DLL Name: " "")
+      foreach(dll ${do_compilador})
+        if(NOT EXISTS ${build}/${dll})
+          execute_process(COMMAND ${CXX} -print-file-name=${dll}
+                          OUTPUT_VARIABLE caminho OUTPUT_STRIP_TRAILING_WHITESPACE
+                          COMMAND_ERROR_IS_FATAL ANY)
+          file(COPY ${caminho} DESTINATION ${build})
+          list(APPEND faltam ${build}/${dll})
+        endif()
+      endforeach()
+    endwhile()
   endif()
   confere_ligacao(${programa} "${w_DLL}")
-  confere_saida(${programa} ${soma} ${wine})
+  confere_saida(${programa} "${w_ESPERADO}" ${wine})
 endfunction()
 
 # What a prefix holds of the static library, built in the configuration
@@ -500,20 +528,65 @@ elseif(MODO STREQUAL "compartilhado_windows")
   com_windows(pkg-config DLL ${prefixo}/bin/libracional.dll PKG_CONFIG
               ${prefixo}/lib/pkgconfig)
 elseif(MODO STREQUAL "kit_windows")
-  # Built in C with the developer's kit of the Windows .zip, unpacked into
-  # KIT, as its LEIAME.txt says, a project runs under wine: with gcc on the
-  # DLL, found beside the program, and with -static; with CMake, on the DLL
-  # and, asked for it, on the static library; with pkg-config, which finds
-  # the kit wherever it is; and with an import library that dlltool makes
-  # from the kit's module-definition file, as another compiler's tools would.
+  # Built with the developer's kit of the Windows .zip, unpacked into KIT, a
+  # folder whose path holds a space, as a student's documents' does, a
+  # project runs under wine, each way that its LEIAME.txt gives: in C with
+  # gcc on the DLL, found beside the program, and with -static; in C++ at
+  # C++98 with GNU's extensions, as Dev-C++'s g++ compiles a .cpp, the same
+  # two ways; with CMake, on the DLL and, asked for it, on the static
+  # library; with pkg-config, which finds the kit wherever it is, but, as the
+  # readme says, not in a folder with a space, so from a copy in one without;
+  # and with an import library that dlltool makes from the kit's
+  # module-definition file, as another compiler's tools would.
+  if(NOT KIT MATCHES " ")
+    message(FATAL_ERROR "the kit's folder has no space: ${KIT}")
+  endif()
   set(dll ${KIT}/bin/libracional.dll)
-  set(gcc -I${KIT}/include -L${KIT}/lib ${fonte_c}/main.c -lracional)
-  com_windows(gcc DLL ${dll} GCC ${gcc})
-  com_windows(gcc-static GCC -static ${gcc})
+  set(opcoes -I${KIT}/include -L${KIT}/lib)
+  com_windows(gcc DLL ${dll} GCC ${opcoes} ${fonte_c}/main.c -lracional)
+  com_windows(gcc-static GCC -static ${opcoes} ${fonte_c}/main.c -lracional)
+  com_windows(g++98 DLL ${dll} GXX ${opcoes} ${SOURCE}/main.cpp -lracional)
+  com_windows(g++98-static GXX -static ${opcoes} ${SOURCE}/main.cpp -lracional)
   com_windows(cmake DLL ${dll} CMAKE -Dracional_DIR=${KIT}/lib/cmake/racional)
   com_windows(cmake-estatica CMAKE -Dracional_DIR=${KIT}/lib/cmake/racional
               -Dracional_USE_STATIC_LIBS=ON)
-  com_windows(pkg-config DLL ${dll} PKG_CONFIG ${KIT}/lib/pkgconfig)
+  # The readme's own program, soma.c, the indented block after the line that
+  # names it, in C, on the DLL and with -static, and as soma.cpp in C++,
+  # prints what the readme shows, the lines after the command that runs it,
+  # but for the blank that ends a rational's line.
+  file(READ ${KIT}/LEIAME.txt leiame)
+  string(REPLACE "\r\n" "\n" leiame "${leiame}")
+  set(bloco "((    [^\n]*\n|\n)+)")  # indented lines, and blank ones
+  if(NOT leiame MATCHES "\nEste programa, soma\\.c[^\n]*\n\n${bloco}")
+    message(FATAL_ERROR "the kit's readme has no program soma.c:\n${leiame}")
+  endif()
+  string(REGEX REPLACE "(^|\n)    " "\\1" codigo "${CMAKE_MATCH_1}")
+  if(NOT leiame MATCHES "\n    C:\\\\exemplo> soma\\.exe\n${bloco}")
+    message(FATAL_ERROR "the kit's readme does not run soma.exe:\n${leiame}")
+  endif()
+  string(REGEX REPLACE "(^|\n)    " "\\1" mostrado "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "\n+$" "\n" mostrado "${mostrado}")
+  string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado "${mostrado}")
+  file(WRITE ${WORK}/leiame/soma.c "${codigo}")
+  file(WRITE ${WORK}/leiame/soma.cpp "${codigo}")
+  foreach(fonte soma.c soma.cpp)
+    if(fonte STREQUAL "soma.c")
+      set(compila GCC)
+    else()
+      set(compila GXX)
+    endif()
+    string(MAKE_C_IDENTIFIER "leiame_${fonte}" nome)
+    set(fonte ${WORK}/leiame/${fonte})
+    com_windows(${nome} DLL ${dll} ESPERADO "${mostrado}"
+                ${compila} ${opcoes} ${fonte} -lracional)
+    com_windows(${nome}_static ESPERADO "${mostrado}"
+                ${compila} -static ${opcoes} ${fonte} -lracional)
+  endforeach()
+
+  set(sem_espacos ${WORK}/libracional)
+  file(COPY ${KIT}/ DESTINATION ${sem_espacos})
+  com_windows(pkg-config DLL ${sem_espacos}/bin/libracional.dll PKG_CONFIG
+              ${sem_espacos}/lib/pkgconfig)
   # dlltool leaves two empty files of its own in TMPDIR: the test's folder.
   file(MAKE_DIRECTORY ${WORK}/def)
   corre(${CMAKE_COMMAND} -E env TMPDIR=${WORK}/def ${DLLTOOL}

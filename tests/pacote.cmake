@@ -20,7 +20,8 @@
 #         -DCONFIG=<build type, in lower case> [-DDPKG=<dpkg>
 #         -DDPKG_DEB=<dpkg-deb> -DDPKG_SHLIBDEPS=<dpkg-shlibdeps>
 #         -DDPKG_GENSYMBOLS=<dpkg-gensymbols> -DOBJDUMP=<objdump> -DMAN=<man>]
-#         [-DPYTHON_PEFILE=<python with pefile> -DVERSAO=<project version>]
+#         [-DPYTHON_PEFILE=<python with pefile> -DVERSAO=<project version>
+#         -DWINDOWS=<win64 or win32> -DMSVCRT=<msvcrt.dll> -DNM=<nm>]
 #         -P pacote.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
@@ -38,11 +39,13 @@ message(STATUS "packages: ${pacotes}")
 set(raiz ${WORK}/raiz)
 if(pacotes MATCHES "\\.zip")
   if(NOT pacotes MATCHES
-     "^libracional-dev-[^;]*-win64\\.zip;racionais-[^;]*-win64\\.zip$")
+     "^libracional-dev-[^;]*-${WINDOWS}\\.zip;racionais-[^;]*-${WINDOWS}\\.zip$")
     message(FATAL_ERROR "expected the program's .zip and the developer's, "
                         "found: ${pacotes}")
   endif()
-  # Both unpacked side by side, each into one folder named after it.
+  # Both unpacked side by side, each into one folder named after it, in a
+  # folder whose path holds a space, as C:\Users\Aluno\Meus Documentos does.
+  set(raiz "${raiz}/Meus Documentos")
   foreach(pacote ${pacotes})
     file(ARCHIVE_EXTRACT INPUT ${WORK}/pacotes/${pacote} DESTINATION ${raiz})
   endforeach()
@@ -54,7 +57,9 @@ if(pacotes MATCHES "\\.zip")
   confere(
     "${pacotes}" arquivos
     ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt
+    ${pasta}/doc/racionais.html ${pasta}/doc/racionais-en.html
     ${kit}/LEIAME.txt ${kit}/LICENSE.txt
+    ${kit}/doc/racional.html ${kit}/doc/racional-en.html
     ${kit}/include/racional/racional.h ${kit}/include/racional/racional.hpp
     ${kit}/bin/libracional.dll ${lib}/libracional.dll.a ${lib}/libracional.a
     ${lib}/libracional.def ${lib}/pkgconfig/racional.pc
@@ -75,7 +80,7 @@ if(pacotes MATCHES "\\.zip")
   # The program's resources and the readme's encoding.
   execute_process(
     COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/pacote_windows.py
-            ${raiz}/${pasta} ${VERSAO} ${raiz}/${kit}
+            ${raiz}/${pasta} ${VERSAO} ${raiz}/${kit} ${WINDOWS} ${MSVCRT} ${NM}
     OUTPUT_VARIABLE relato
     ERROR_VARIABLE relato
     RESULT_VARIABLE status)

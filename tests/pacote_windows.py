@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
 """Checks what the Windows .zip files hold beyond their lists of files: the
 resources of racionais.exe, as Explorer shows them in its properties and as
-Windows reads its manifest; what the kit's DLL exports and needs; and the
-encoding of both readmes.
+Windows reads its manifest; that every program and library is for the
+machine that the .zip names; what the kit's DLL exports and needs, and what
+its libraries take from the C runtime; the man pages as HTML, in each
+language; and the encoding of both readmes.
 
-Usage: pacote_windows.py FOLDER VERSION KIT
+Usage: pacote_windows.py FOLDER VERSION KIT SYSTEM MSVCRT NM
 
 FOLDER is the program's .zip's folder, unpacked; VERSION the project's, as
-1.0.0; KIT the developer's .zip's folder, unpacked. It needs pefile (Debian
-package python3-pefile).
+1.0.0; KIT the developer's .zip's folder, unpacked; SYSTEM win64 or win32,
+as the .zip files' names end; MSVCRT a msvcrt.dll of that machine (wine's
+stands in for Windows' own); NM the nm of MinGW-w64 for that machine. It
+needs pefile (Debian package python3-pefile).
 """
 
+import html.parser
+import struct
+import subprocess
 import sys
 import unittest
 import xml.etree.ElementTree as ET
@@ -20,6 +27,11 @@ import pefile
 PASTA = ""  # the program's .zip's folder, set from the arguments
 VERSAO = ""  # the project's version, set from the arguments
 KIT = ""  # the developer's .zip's folder, set from the arguments
+SISTEMA = ""  # win64 or win32, set from the arguments
+MSVCRT = ""  # msvcrt.dll, set from the arguments
+NM = ""  # MinGW-w64's nm, set from the arguments
+
+MAQUINAS = {"win64": 0x8664, "win32": 0x14C}  # IMAGE_FILE_MACHINE_AMD64, _I386
 
 PORTUGUES_BRASIL = 0x0416
 UTF_16 = 1200
@@ -132,7 +144,169 @@ class Biblioteca(unittest.TestCase):
         )
 
 
+def objetos(arquivo):
+    """The members of the ar archive `arquivo` that are objects, as bytes:
+    not its symbol tables, nor its table of long names."""
+    with open(arquivo, "rb") as lido:
+        dados = lido.read()
+    if not dados.startswith(b"!<arch>\n"):
+        raise AssertionError(f"{arquivo} is not an archive")
+    inicio = 8
+    while inicio < len(dados):
+        nome = dados[inicio : inicio + 16].rstrip()
+        tamanho = int(dados[inicio + 48 : inicio + 58])
+        if nome not in (b"/", b"//", b"/SYM64/"):
+            yield dados[inicio + 60 : inicio + 60 + tamanho]
+        inicio += 60 + tamanho + tamanho % 2
+
+
+def maquina(objeto):
+    """The machine of a COFF object, or of a short import object (0, 0xFFFF,
+    a version, then the machine)."""
+    primeiro, segundo = struct.unpack_from("<HH", objeto)
+    if (primeiro, segundo) == (0, 0xFFFF):
+        return struct.unpack_from("<H", objeto, 6)[0]
+    return primeiro
+
+
+class Arquitetura(unittest.TestCase):
+    def test_cada_programa_e_biblioteca_e_da_maquina_do_zip(self):
+        esperada = MAQUINAS[SISTEMA]
+        for caminho in (f"{PASTA}/racionais.exe", f"{KIT}/bin/libracional.dll"):
+            with self.subTest(caminho):
+                pe = pefile.PE(caminho, fast_load=True)
+                self.assertEqual(hex(pe.FILE_HEADER.Machine), hex(esperada))
+        for caminho in (f"{KIT}/lib/libracional.a", f"{KIT}/lib/libracional.dll.a"):
+            with self.subTest(caminho):
+                maquinas = {hex(maquina(objeto)) for objeto in objetos(caminho)}
+                self.assertEqual(maquinas, {hex(esperada)})
+
+
+def exportados_do_msvcrt():
+    dll = pefile.PE(MSVCRT, fast_load=True)
+    dll.parse_data_directories(
+        directories=[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_EXPORT"]])
+    return {s.name.decode() for s in dll.DIRECTORY_ENTRY_EXPORT.symbols if s.name}
+
+
+def nome_em_c(simbolo):
+    """The C name of an object's symbol: without the __imp_ of an import, and,
+    on 32 bits, without the underscore in front of every C name."""
+    if simbolo.startswith("__imp_"):
+        simbolo = simbolo[len("__imp_") :]
+    if SISTEMA == "win32":
+        simbolo = simbolo[1:]
+    return simbolo
+
+
+class Runtime(unittest.TestCase):
+    """What the kit takes from the C runtime is what msvcrt.dll exports, or
+    MinGW-w64's own __mingw_* functions, which every runtime of it has had
+    (they are linked in from its libmingwex): so that a MinGW-w64 older than
+    the one the kit was built with, whose headers and import libraries know
+    only what msvcrt.dll exports, links it too."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.msvcrt = exportados_do_msvcrt()
+        if len(cls.msvcrt) < 1000:
+            raise AssertionError(f"{MSVCRT} exports only {len(cls.msvcrt)} names")
+
+    def test_a_biblioteca_estatica_so_pede_o_que_o_msvcrt_exporta(self):
+        saida = subprocess.run(
+            [NM, "--undefined-only", "--format=posix", f"{KIT}/lib/libracional.a"],
+            capture_output=True, check=True, timeout=60, text=True,
+        ).stdout
+        linhas = [linha.split() for linha in saida.splitlines()]
+        pedidos = {nome_em_c(partes[0]) for partes in linhas
+                   if len(partes) > 1 and partes[1] == "U"}
+        self.assertTrue(pedidos, "the archive asks for nothing")
+        faltam = sorted(p for p in pedidos
+                        if p not in self.msvcrt and not p.startswith("__mingw_"))
+        self.assertEqual(faltam, [], "not exported by msvcrt.dll")
+
+    def test_a_dll_so_importa_do_msvcrt_o_que_ele_exporta(self):
+        dll = pefile.PE(f"{KIT}/bin/libracional.dll")
+        importados = {
+            importado.name.decode()
+            for entrada in dll.DIRECTORY_ENTRY_IMPORT
+            if entrada.dll.decode().lower() == "msvcrt.dll"
+            for importado in entrada.imports
+        }
+        self.assertTrue(importados)
+        self.assertEqual(sorted(importados - self.msvcrt), [], "not exported by msvcrt.dll")
+
+
+class Texto(html.parser.HTMLParser):
+    """The text of an HTML page as a browser shows it: its character
+    references read (mandoc writes every letter outside ASCII as one), its
+    tags, style and comments left out, and each run of blanks and line ends
+    one blank, as mandoc breaks lines where it likes."""
+
+    def __init__(self, caminho):
+        super().__init__(convert_charrefs=True)
+        self.partes = []
+        self.em_estilo = False
+        with open(caminho, encoding="utf-8") as pagina:
+            self.feed(pagina.read())
+        self.close()
+        self.texto = " ".join("".join(self.partes).split())  # blanks collapsed
+
+    def handle_starttag(self, tag, attrs):
+        self.em_estilo = tag == "style"
+
+    def handle_endtag(self, tag):
+        self.em_estilo = False
+
+    def handle_data(self, data):
+        if not self.em_estilo:
+            self.partes.append(data)
+
+
+class Manual(unittest.TestCase):
+    """The man pages in doc/, which Windows opens in a browser: in Portuguese,
+    the page's own name, and in English, -en: the library's names every
+    function that the DLL exports and holds its examples, in C, C++ and
+    Python; the program's shows the dialogue."""
+
+    def test_o_manual_da_biblioteca_tem_cada_funcao_e_os_exemplos(self):
+        dll = pefile.PE(f"{KIT}/bin/libracional.dll")
+        funcoes = [simbolo.name.decode() for simbolo in dll.DIRECTORY_ENTRY_EXPORT.symbols]
+        for nome, titulos in (("racional.html", ("DESCRIÇÃO", "EXEMPLOS")),
+                              ("racional-en.html", ("DESCRIPTION", "EXAMPLES"))):
+            with self.subTest(nome):
+                texto = Texto(f"{KIT}/doc/{nome}").texto
+                for titulo in titulos:
+                    self.assertIn(titulo, texto)
+                for funcao in funcoes:
+                    self.assertRegex(texto, rf"\b(bool|int|void) {funcao}\((Racional|int32_t) ",
+                                     "no prototype")
+                for exemplo in ("#include <racional/racional.h>", "cria_racional(1, 2, &a);",
+                                "#include <racional/racional.hpp>",
+                                'lib = ctypes.CDLL("libracional.so.1")'):
+                    self.assertIn(exemplo, texto)
+
+    def test_o_manual_do_programa_mostra_o_dialogo(self):
+        for nome, titulo in (("racionais.html", "O DIÁLOGO"), ("racionais-en.html", "THE DIALOGUE")):
+            with self.subTest(nome):
+                texto = Texto(f"{PASTA}/doc/{nome}").texto
+                self.assertIn(titulo, texto)
+                self.assertIn("Insira a 2.a componente do 2.o numero:", texto)
+
+
 class Leiame(unittest.TestCase):
+    def test_cada_titulo_tem_o_seu_tamanho_e_nada_ficou_por_preencher(self):
+        for pasta in (PASTA, KIT):
+            with self.subTest(pasta):
+                with open(f"{pasta}/LEIAME.txt", encoding="utf-8") as arquivo:
+                    linhas = arquivo.read().splitlines()
+                self.assertNotIn("@", "\n".join(linhas), "a variable left unfilled")
+                titulos = [(linhas[i - 1], linha) for i, linha in enumerate(linhas)
+                           if i > 0 and linha and set(linha) in ({"="}, {"-"})]
+                self.assertTrue(titulos)
+                for titulo, traco in titulos:
+                    self.assertEqual(len(traco), len(titulo), titulo)
+
     def test_utf8_sem_bom(self):
         for pasta in (PASTA, KIT):
             with self.subTest(pasta):
@@ -143,5 +317,5 @@ class Leiame(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PASTA, VERSAO, KIT = sys.argv[1:4]
+    PASTA, VERSAO, KIT, SISTEMA, MSVCRT, NM = sys.argv[1:7]
     unittest.main(argv=sys.argv[:1], verbosity=2)
