@@ -15,7 +15,8 @@
 #   * lints every man page, in English and in Portuguese, with mandoc and
 #     with man --warnings (as lintian runs it), and fails on anything either
 #     says.
-# With the MinGW-w64 compiler installed, the Windows .zip is built twice too.
+# With the MinGW-w64 compilers installed, the Windows .zip files, of 64 and of
+# 32 bits, are built twice too.
 #
 # Usage: pacotes/confere.sh
 # Needs git, lintian, hardening-check and mandoc (Debian packages lintian,
@@ -31,6 +32,7 @@ export SOURCE_DATE_EPOCH
 
 presets=(default)
 command -v x86_64-w64-mingw32-g++-posix >/dev/null && presets+=(windows)
+command -v i686-w64-mingw32-g++-posix >/dev/null && presets+=(windows32)
 
 # Clones what is committed into $1 and makes its packages there: those of
 # each preset, as the README makes them, and those of a build whose program
