@@ -128,17 +128,19 @@ echo "The man pages, under mandoc -Tlint and man --warnings:"
 # mandoc counts each accented letter of a UTF-8 page as an escape of several
 # bytes, so its line-length style notes are wrong for the Portuguese pages:
 # those are held to its warnings, the English ones to its style notes too.
-for manual in "$temp"/primeira/doc/*.[1-9] "$temp"/primeira/doc/pt_BR/*.[1-9]; do
+# They are read as the build fills them in, with the version.
+paginas=$temp/primeira/build/default/doc
+for manual in "$paginas"/*.[1-9] "$paginas"/pt_BR/*.[1-9]; do
   nivel=style
   [[ $manual == */pt_BR/* ]] && nivel=warning
-  echo "  ${manual#"$temp"/primeira/doc/}"
+  echo "  ${manual#"$paginas"/}"
   {
     mandoc -Tlint -W "$nivel" "$manual" 2>&1 || true
     LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
       man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null
   } | tee "$temp/manual" | sed 's/^/    /'
   if [[ -s $temp/manual ]]; then
-    echo "  ${manual#"$temp"/primeira/doc/} has faults" >&2
+    echo "  ${manual#"$paginas"/} has faults" >&2
     falhou=1
   else
     echo "    clean"

@@ -31,22 +31,24 @@ operation says whether its result is exact, and equality is decided
 exactly.
 .")
 
-set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_NAME libracional1)
+set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_NAME ${RACIONAL_PACOTE_BIBLIOTECA})
+set(soname libracional.so.${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_SECTION "libs${multi_arch}")
 set(CPACK_DEBIAN_BIBLIOTECA_DESCRIPTION
     "rational number type of two 32-bit integers (shared library)
 ${sobre_o_tipo}
-This package holds the shared library, libracional.so.1, which programs
+This package holds the shared library, ${soname}, which programs
 built with the library run with.")
-# Its control files are the project's own (libracional1/): its symbols and
-# shlibs files and its trigger, each checked by the tests. CPack would make
+# Its control files are the project's own, in the folder named after the
+# package (libracional1/): its symbols and shlibs files and its trigger, each
+# checked by the tests. CPack would make
 # the shlibs file and the dependencies on other libraries itself, as it reads
 # the package's files with dpkg-shlibdeps; but then, for a package that holds
 # a shared library, it also writes a postinst and a postrm that call
 # ldconfig, which Debian has replaced by the trigger and lintian warns of. So
 # it reads nothing here: cpack.cmake has dpkg-shlibdeps read the library of
 # the package tree below, as built, for the package's dependencies.
-set(controle ${CMAKE_CURRENT_SOURCE_DIR}/libracional1)
+set(controle ${CMAKE_CURRENT_SOURCE_DIR}/${RACIONAL_PACOTE_BIBLIOTECA})
 set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_CONTROL_EXTRA
     ${controle}/symbols ${controle}/shlibs ${controle}/triggers)
@@ -55,7 +57,7 @@ set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_NAME libracional-dev)
 set(CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_SECTION "libdevel${multi_arch}")
 set(CPACK_DEBIAN_DESENVOLVIMENTO_PACKAGE_DEPENDS
-    "libracional1 (= ${PROJECT_VERSION})")
+    "${RACIONAL_PACOTE_BIBLIOTECA} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_DESENVOLVIMENTO_DESCRIPTION
     "rational number type of two 32-bit integers (development files)
 ${sobre_o_tipo}
@@ -84,8 +86,7 @@ dialogue. The dialogue is in Portuguese.")
 # told to look, and the symbols file only in the tree that holds the library.
 # (CPack, which asks dpkg-shlibdeps to ignore a library that it cannot place,
 # would otherwise drop that dependency without a word.)
-set(arvore ${CMAKE_CURRENT_BINARY_DIR}/arvore-libracional1)
-set(soname libracional.so.${PROJECT_VERSION_MAJOR})
+set(arvore ${CMAKE_CURRENT_BINARY_DIR}/arvore-${RACIONAL_PACOTE_BIBLIOTECA})
 configure_file(${controle}/symbols ${arvore}/DEBIAN/symbols COPYONLY)
 file(WRITE ${arvore}/debian/control "")  # which dpkg-shlibdeps looks for
 add_custom_command(

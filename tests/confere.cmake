@@ -45,10 +45,22 @@ function(caminho_de objdump arquivo caminho)
   set(${caminho} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
 
+# What a script is told of the library by the build, which reads both from
+# the header: VERSAO, its version, MAJOR.MINOR.PATCH, and FUNCOES, its
+# functions, separated by commas, which this makes a list. From the version
+# follow the shared library's file, `so_real`, its SONAME, `so_nome`, and the
+# Debian package that holds it, `pacote_biblioteca`.
+string(REPLACE "," ";" FUNCOES "${FUNCOES}")
+if(DEFINED VERSAO)
+  string(REGEX MATCH "^[0-9]+" maior ${VERSAO})
+  set(so_real libracional.so.${VERSAO})
+  set(so_nome libracional.so.${maior})
+  set(pacote_biblioteca libracional${maior})
+endif()
+
 # The library's man pages: racional(3), and a link to it under each
 # function's name.
-set(racional_paginas_3 racional cria_racional soma_racionais
-                       multiplica_racionais racionais_iguais imprime_racional)
+set(racional_paginas_3 racional ${FUNCOES})
 
 # manuais_da_biblioteca(pasta arquivos): the files of the library's man pages
 # under `pasta`, the folder of the man pages, in each language, into the list

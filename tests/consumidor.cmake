@@ -216,8 +216,6 @@ function(exportados biblioteca simbolos)
   set(${simbolos} ${lista} PARENT_SCOPE)
 endfunction()
 
-set(funcoes cria_racional soma_racionais multiplica_racionais racionais_iguais
-            imprime_racional)
 
 # Fails unless the program `programa` runs with the shared library
 # `biblioteca` of ours, or, given "", has ours linked in: the libraries it
@@ -396,7 +394,7 @@ if(MODO STREQUAL "instalado")
   # run and the program's source, its first four blocks. (The ctypes test
   # runs the one in Python.)
   foreach(pagina racional.3 pt_BR/racional.3)
-    exemplos_de(${FONTES}/doc/${pagina} exemplo)
+    exemplos_de(${DOC}/${pagina} exemplo)
     if(exemplos LESS 4)
       message(FATAL_ERROR "${pagina} has ${exemplos} examples, not a run and "
                           "a program in C, then in C++")
@@ -431,32 +429,29 @@ elseif(MODO STREQUAL "compartilhado")
   # The library, named after its version, and its two links.
   set(pasta ${prefixo}/${LIBDIR})
   file(GLOB bibliotecas RELATIVE ${pasta} ${pasta}/libracional*)
-  confere(${pasta} bibliotecas libracional.so libracional.so.1
-          libracional.so.1.0.0)
-  foreach(ligacao alvo IN ZIP_LISTS "libracional.so;libracional.so.1"
-                                    "libracional.so.1;libracional.so.1.0.0")
+  confere(${pasta} bibliotecas libracional.so ${so_nome} ${so_real})
+  set(ligacoes libracional.so ${so_nome})
+  set(alvos ${so_nome} ${so_real})
+  foreach(ligacao alvo IN ZIP_LISTS ligacoes alvos)
     file(READ_SYMLINK ${pasta}/${ligacao} destino)
     if(NOT destino STREQUAL alvo)
       message(FATAL_ERROR "${ligacao} links to [${destino}], not ${alvo}")
     endif()
   endforeach()
-  execute_process(COMMAND ${OBJDUMP} -p ${pasta}/libracional.so.1.0.0
+  execute_process(COMMAND ${OBJDUMP} -p ${pasta}/${so_real}
                   OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT cabecalhos MATCHES "\n +SONAME +libracional\\.so\\.1\n")
-    message(FATAL_ERROR "libracional.so.1.0.0 has not the SONAME libracional.so.1")
+  if(NOT cabecalhos MATCHES "\n +SONAME +([^\n]*)\n"
+     OR NOT CMAKE_MATCH_1 STREQUAL so_nome)
+    message(FATAL_ERROR "${so_real} has not the SONAME ${so_nome}")
   endif()
 
-  # What it exports: the five operations, by their plain names, and nothing
-  # else.
-  exportados(${pasta}/libracional.so.1.0.0 simbolos)
-  confere(libracional.so.1.0.0 simbolos ${funcoes})
+  # What it exports: the library's functions, by their plain names, and
+  # nothing else.
+  exportados(${pasta}/${so_real} simbolos)
+  confere(${so_real} simbolos ${FUNCOES})
 
   # The program of this build runs on it.
-  execute_process(COMMAND ${OBJDUMP} -p ${biblioteca}/racionais
-                  OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT cabecalhos MATCHES "NEEDED +libracional\\.so\\.1\n")
-    message(FATAL_ERROR "the program is not linked with libracional.so.1")
-  endif()
+  confere_ligacao(${biblioteca}/racionais ${so_nome})
 
   # Installed, it finds the library from its own folder, wherever the prefix
   # is moved; installed into /usr, it carries no path of its own.
@@ -495,7 +490,7 @@ elseif(MODO STREQUAL "compartilhado")
     file(GLOB programa ${WORK}/pacotes/racionais_*.deb)
     execute_process(COMMAND ${DPKG_DEB} --field ${programa} Depends
                     OUTPUT_VARIABLE depende COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT depende MATCHES "(^|, )libracional1 \\(>= [^)]+\\)(,|\n)")
+    if(NOT depende MATCHES "(^|, )${pacote_biblioteca} \\(>= [^)]+\\)(,|\n)")
       message(FATAL_ERROR "racionais, built with the shared library, depends "
                           "on: ${depende}")
     endif()
@@ -522,7 +517,7 @@ elseif(MODO STREQUAL "compartilhado_windows")
   string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [A-Za-z_][^\n]*" simbolos
                "${cabecalhos}")
   list(TRANSFORM simbolos REPLACE "^\n\t\\[ *[0-9]+\\] " "")
-  confere(libracional.dll simbolos ${funcoes})
+  confere(libracional.dll simbolos ${FUNCOES})
   com_windows(cmake DLL ${prefixo}/bin/libracional.dll CMAKE
               -Dracional_DIR=${prefixo}/lib/cmake/racional)
   com_windows(pkg-config DLL ${prefixo}/bin/libracional.dll PKG_CONFIG
@@ -614,9 +609,9 @@ elseif(MODO STREQUAL "pacotes")
     com_pkg_config(pkg-config COMPILA ${CC} ${cflags} -std=c99 ${avisos}
                    ${fonte_c}/main.c LIBS ${clibs}
                    AMBIENTE ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${biblioteca})
-    confere_ligacao(${WORK}/pkg-config/programa libracional.so.1)
+    confere_ligacao(${WORK}/pkg-config/programa ${so_nome})
     com_cmake(cmake ${fonte_c} ${com_c} -DCMAKE_PREFIX_PATH=${prefixo})
-    confere_ligacao(${WORK}/cmake/consumidor libracional.so.1)
+    confere_ligacao(${WORK}/cmake/consumidor ${so_nome})
     com_cmake(cmake-estatica ${fonte_c} ${com_c} -DCMAKE_PREFIX_PATH=${prefixo}
               -Dracional_USE_STATIC_LIBS=ON)
     confere_ligacao(${WORK}/cmake-estatica/consumidor "")

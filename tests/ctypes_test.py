@@ -168,7 +168,7 @@ class ExemploDaPagina(unittest.TestCase):
                 indice = blocos.index(execucoes[0])
                 mostrado = execucoes[0].partition("\n")[2]
                 programa = blocos[indice + 1]
-                self.assertIn('ctypes.CDLL("libracional.so.1")', programa,
+                self.assertIn(f'ctypes.CDLL("{os.path.basename(BIBLIOTECA[0])}")', programa,
                               "the program does not load the library by its name")
                 resultado = subprocess.run(
                     [sys.executable, "-c", programa], env=ambiente,

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The Portuguese man pages against the English pages they translate.
 
-Usage: manuais_test.py DOC MAN
+Usage: manuais_test.py DOC MAN FUNCTIONS
 
 DOC is the folder of the English pages; their translations are in DOC/pt_BR.
 MAN is man, which sets each page as a reader sees it, where no word may be
-hyphenated: a broken identifier (b.de-nominador) reads as two.
+hyphenated: a broken identifier (b.de-nominador) reads as two. FUNCTIONS are
+the library's, separated by commas, as its header declares them: racional(3)
+must name each in its NAME and give its prototype in its SYNOPSIS, in each
+language.
 Each page has a translation, written in UTF-8, and the two must agree on all
 that a translation keeps: the title line, but for the manual's name; the
 sections, in the same order, each under the name that translated pages give
@@ -26,6 +29,7 @@ import unittest
 
 DOC = []  # the folder of the English pages, set from the arguments
 MAN = []  # man, set from the arguments
+FUNCOES = []  # the library's functions, set from the arguments
 
 # The name of each section in the translations.
 SECOES = {
@@ -137,6 +141,28 @@ class Traducoes(unittest.TestCase):
                 self.assertEqual(portugues.blocos, ingles.blocos)
 
 
+def secoes_de(caminho):
+    """The source of each section of a page, by its name."""
+    with open(caminho, encoding="utf-8") as pagina:
+        partes = re.split(r"^\.SH (.*)\n", pagina.read(), flags=re.MULTILINE)
+    return {" ".join(argumentos(nome)): texto for nome, texto in zip(partes[1::2], partes[2::2])}
+
+
+class Documentacao(unittest.TestCase):
+    def test_cada_funcao_tem_nome_e_prototipo_nas_duas_paginas(self):
+        self.assertTrue(FUNCOES)
+        for pasta, nome, sinopse in ((DOC[0], "NAME", "SYNOPSIS"),
+                                     (os.path.join(DOC[0], "pt_BR"), "NOME", "SINOPSE")):
+            secoes = secoes_de(os.path.join(pasta, "racional.3"))
+            for funcao in FUNCOES:
+                with self.subTest(pasta, funcao=funcao):
+                    self.assertRegex(secoes[nome], rf"(?:^|[\s,]){funcao}[\s,]",
+                                     "not named in " + nome)
+                    self.assertRegex(secoes[sinopse],
+                                     rf'(?m)^\.BI? "(bool|int|void) {funcao}\(',
+                                     "no prototype in " + sinopse)
+
+
 class Composicao(unittest.TestCase):
     def test_nenhuma_palavra_e_partida_no_fim_da_linha(self):
         # groff marks a hyphenated word with U+2010 at the end of its line.
@@ -173,4 +199,5 @@ class Composicao(unittest.TestCase):
 if __name__ == "__main__":
     DOC[:] = sys.argv[1:2]
     MAN[:] = sys.argv[2:3]
+    FUNCOES[:] = sys.argv[3].split(",")
     unittest.main(argv=sys.argv[:1], verbosity=2)

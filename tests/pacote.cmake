@@ -17,11 +17,12 @@
 #
 # Run as: cmake -DCPACK=<cpack> -DBUILD=<build dir> -DWORK=<scratch dir>
 #         -DPROGRAMA=<program file name> -DLIBDIR=<library folder>
-#         -DCONFIG=<build type, in lower case> [-DDPKG=<dpkg>
+#         -DCONFIG=<build type, in lower case> -DVERSAO=<project version>
+#         -DFUNCOES=<the library's functions> [-DDPKG=<dpkg>
 #         -DDPKG_DEB=<dpkg-deb> -DDPKG_SHLIBDEPS=<dpkg-shlibdeps>
 #         -DDPKG_GENSYMBOLS=<dpkg-gensymbols> -DOBJDUMP=<objdump> -DMAN=<man>]
-#         [-DPYTHON_PEFILE=<python with pefile> -DVERSAO=<project version>
-#         -DWINDOWS=<win64 or win32> -DMSVCRT=<msvcrt.dll> -DNM=<nm>]
+#         [-DPYTHON_PEFILE=<python with pefile> -DWINDOWS=<win64 or win32>
+#         -DMSVCRT=<msvcrt.dll> -DNM=<nm>]
 #         -P pacote.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
@@ -78,9 +79,11 @@ if(pacotes MATCHES "\\.zip")
     endif()
   endforeach()
   # The program's resources and the readme's encoding.
+  list(JOIN FUNCOES "," funcoes)
   execute_process(
     COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/pacote_windows.py
             ${raiz}/${pasta} ${VERSAO} ${raiz}/${kit} ${WINDOWS} ${MSVCRT} ${NM}
+            ${funcoes}
     OUTPUT_VARIABLE relato
     ERROR_VARIABLE relato
     RESULT_VARIABLE status)
@@ -89,10 +92,9 @@ if(pacotes MATCHES "\\.zip")
   endif()
   set(programa ${raiz}/${pasta}/${PROGRAMA})
 else()
-  if(NOT pacotes MATCHES
-     "^libracional-dev_[^;]*\\.deb;libracional1_[^;]*\\.deb;racionais_[^;]*\\.deb$")
-    message(FATAL_ERROR "expected racionais, libracional1 and libracional-dev, "
-                        "found: ${pacotes}")
+  if(NOT pacotes MATCHES "^libracional-dev_[^;]*\\.deb;${pacote_biblioteca}_[^;]*\\.deb;racionais_[^;]*\\.deb$")
+    message(FATAL_ERROR "expected racionais, ${pacote_biblioteca} and "
+                        "libracional-dev, found: ${pacotes}")
   endif()
   set(base ${raiz}/var/lib/dpkg)
   file(MAKE_DIRECTORY ${base}/info ${base}/updates)
@@ -104,7 +106,7 @@ else()
   # dpkg looks for ldconfig and start-stop-daemon on PATH, and an ordinary
   # user's PATH has no sbin: it is added for dpkg alone, as Debian's own
   # tools do.
-  foreach(nome libracional1 racionais libracional-dev)
+  foreach(nome ${pacote_biblioteca} racionais libracional-dev)
     file(GLOB pacote RELATIVE ${WORK}/pacotes ${WORK}/pacotes/${nome}_*.deb)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env "PATH=$ENV{PATH}:/usr/sbin:/sbin"
@@ -134,9 +136,9 @@ else()
                 usr/share/lintian/overrides/racionais
                 ${docs}/racionais/copyright ${docs}/racionais/changelog.gz
                 ${docs}/racionais/LEIAME.md)
-  set(libracional1 ${lib}/libracional.so.1 ${lib}/libracional.so.1.0.0
-                   ${docs}/libracional1/copyright
-                   ${docs}/libracional1/changelog.gz)
+  set(${pacote_biblioteca} ${lib}/${so_nome} ${lib}/${so_real}
+      ${docs}/${pacote_biblioteca}/copyright
+      ${docs}/${pacote_biblioteca}/changelog.gz)
   set(libracional-dev
       usr/include/racional/racional.h usr/include/racional/racional.hpp
       ${lib}/libracional.so ${lib}/libracional.a
@@ -146,7 +148,7 @@ else()
       ${cmake}/racional-estatica.cmake ${cmake}/racional-estatica-${CONFIG}.cmake
       ${lib}/pkgconfig/racional.pc ${paginas_3}
       ${docs}/libracional-dev/copyright ${docs}/libracional-dev/changelog.gz)
-  foreach(nome racionais libracional1 libracional-dev)
+  foreach(nome racionais ${pacote_biblioteca} libracional-dev)
     confere(${nome} lista_${nome} ${${nome}})
   endforeach()
   set(programa ${raiz}/usr/bin/${PROGRAMA})
@@ -194,14 +196,14 @@ else()
       COMMAND ${DPKG_DEB} --field ${WORK}/pacotes/${pacote} Multi-Arch Depends
       OUTPUT_VARIABLE campos_${nome} COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
-  foreach(nome libracional1 libracional-dev)
+  foreach(nome ${pacote_biblioteca} libracional-dev)
     if(NOT campos_${nome} MATCHES "(^|\n)Multi-Arch: same\n")
       message(FATAL_ERROR "${nome} is not Multi-Arch: same:\n${campos_${nome}}")
     endif()
   endforeach()
   if(NOT campos_libracional-dev MATCHES
-     "(^|\n)Depends: libracional1 \\(= ${versao_do_pacote}\\)\n")
-    message(FATAL_ERROR "libracional-dev does not depend on libracional1 "
+     "(^|\n)Depends: ${pacote_biblioteca} \\(= ${versao_do_pacote}\\)\n")
+    message(FATAL_ERROR "libracional-dev does not depend on ${pacote_biblioteca} "
                         "${versao_do_pacote}:\n${campos_libracional-dev}")
   endif()
   if(campos_racionais MATCHES "libracional")
@@ -213,7 +215,7 @@ else()
   # its library's: the symbols file has every symbol that it exports, and no
   # other (dpkg-gensymbols), and the shlibs file names its SONAME and its
   # package.
-  set(biblioteca ${raiz}/${lib}/libracional.so.1.0.0)
+  set(biblioteca ${raiz}/${lib}/${so_real})
   file(WRITE ${WORK}/shlibdeps/debian/control "")
   execute_process(
     COMMAND ${DPKG_SHLIBDEPS} -O ${biblioteca}
@@ -221,23 +223,23 @@ else()
     OUTPUT_VARIABLE precisa
     ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX REPLACE "^shlibs:Depends=" "" precisa "${precisa}")
-  if(NOT campos_libracional1 MATCHES "(^|\n)Depends: ([^\n]*)\n"
+  if(NOT campos_${pacote_biblioteca} MATCHES "(^|\n)Depends: ([^\n]*)\n"
      OR NOT CMAKE_MATCH_2 STREQUAL precisa)
-    message(FATAL_ERROR "libracional1's library needs ${precisa}; the "
-                        "package says:\n${campos_libracional1}")
+    message(FATAL_ERROR "${pacote_biblioteca}'s library needs ${precisa}; the "
+                        "package says:\n${campos_${pacote_biblioteca}}")
   endif()
   execute_process(
-    COMMAND ${DPKG_DEB} --control ${WORK}/pacotes/${pacote_libracional1}
+    COMMAND ${DPKG_DEB} --control ${WORK}/pacotes/${pacote_${pacote_biblioteca}}
             ${WORK}/controle
     COMMAND_ERROR_IS_FATAL ANY)
   execute_process(
-    COMMAND ${DPKG_GENSYMBOLS} -plibracional1 -v${versao_do_pacote} -P${raiz}
+    COMMAND ${DPKG_GENSYMBOLS} -p${pacote_biblioteca} -v${versao_do_pacote} -P${raiz}
             -e${biblioteca} -I${WORK}/controle/symbols -O${WORK}/symbols -c4
     OUTPUT_VARIABLE relato
     ERROR_VARIABLE relato
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the symbols file of libracional1 is not its "
+    message(FATAL_ERROR "the symbols file of ${pacote_biblioteca} is not its "
                         "library's:\n${relato}")
   endif()
   execute_process(COMMAND ${OBJDUMP} -p ${biblioteca}
@@ -246,8 +248,8 @@ else()
                "${cabecalhos}")
   set(soname "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
   file(READ ${WORK}/controle/shlibs shlibs)
-  if(NOT shlibs MATCHES "^${soname} libracional1 \\(>= [^)]+\\)\n$")
-    message(FATAL_ERROR "the shlibs file of libracional1, whose library is "
+  if(NOT shlibs MATCHES "^${soname} ${pacote_biblioteca} \\(>= [^)]+\\)\n$")
+    message(FATAL_ERROR "the shlibs file of ${pacote_biblioteca}, whose library is "
                         "[${soname}], is:\n${shlibs}")
   endif()
 endif()

@@ -6,13 +6,14 @@ machine that the .zip names; what the kit's DLL exports and needs, and what
 its libraries take from the C runtime; the man pages as HTML, in each
 language; and the encoding of both readmes.
 
-Usage: pacote_windows.py FOLDER VERSION KIT SYSTEM MSVCRT NM
+Usage: pacote_windows.py FOLDER VERSION KIT SYSTEM MSVCRT NM FUNCTIONS
 
 FOLDER is the program's .zip's folder, unpacked; VERSION the project's, as
 1.0.0; KIT the developer's .zip's folder, unpacked; SYSTEM win64 or win32,
 as the .zip files' names end; MSVCRT a msvcrt.dll of that machine (wine's
-stands in for Windows' own); NM the nm of MinGW-w64 for that machine. It
-needs pefile (Debian package python3-pefile).
+stands in for Windows' own); NM the nm of MinGW-w64 for that machine;
+FUNCTIONS the library's functions, separated by commas. It needs pefile (Debian
+package python3-pefile).
 """
 
 import html.parser
@@ -30,6 +31,7 @@ KIT = ""  # the developer's .zip's folder, set from the arguments
 SISTEMA = ""  # win64 or win32, set from the arguments
 MSVCRT = ""  # msvcrt.dll, set from the arguments
 NM = ""  # MinGW-w64's nm, set from the arguments
+FUNCOES = []  # the library's functions, set from the arguments
 
 MAQUINAS = {"win64": 0x8664, "win32": 0x14C}  # IMAGE_FILE_MACHINE_AMD64, _I386
 
@@ -118,30 +120,22 @@ class Programa(unittest.TestCase):
 
 
 class Biblioteca(unittest.TestCase):
-    def test_a_dll_exporta_as_cinco_e_so_precisa_do_sistema(self):
+    def test_a_dll_exporta_as_funcoes_e_so_precisa_do_sistema(self):
         dll = pefile.PE(f"{KIT}/bin/libracional.dll")
         exportados = {simbolo.name.decode() for simbolo in dll.DIRECTORY_ENTRY_EXPORT.symbols}
-        self.assertEqual(
-            exportados,
-            {"cria_racional", "soma_racionais", "multiplica_racionais",
-             "racionais_iguais", "imprime_racional"},
-        )
+        self.assertEqual(exportados, set(FUNCOES))
         # No C++ runtime, nor any DLL that a Windows without MinGW lacks.
         importados = {entrada.dll.decode().lower() for entrada in dll.DIRECTORY_ENTRY_IMPORT}
         self.assertEqual(importados, {"kernel32.dll", "msvcrt.dll"})
 
-    def test_as_definicoes_nomeiam_a_dll_e_as_cinco(self):
+    def test_as_definicoes_nomeiam_a_dll_e_as_funcoes(self):
         # What another compiler's tools make an import library from: the
         # DLL's name, which that library must ask for, and its exports.
         with open(f"{KIT}/lib/libracional.def", encoding="ascii") as arquivo:
             linhas = [linha.split() for linha in arquivo if linha.strip()]
         self.assertEqual(linhas[0][:2], ["LIBRARY", '"libracional.dll"'])
         self.assertEqual(linhas[1], ["EXPORTS"])
-        self.assertEqual(
-            sorted(linha[0] for linha in linhas[2:]),
-            sorted(["cria_racional", "soma_racionais", "multiplica_racionais",
-                    "racionais_iguais", "imprime_racional"]),
-        )
+        self.assertEqual(sorted(linha[0] for linha in linhas[2:]), sorted(FUNCOES))
 
 
 def objetos(arquivo):
@@ -270,20 +264,18 @@ class Manual(unittest.TestCase):
     Python; the program's shows the dialogue."""
 
     def test_o_manual_da_biblioteca_tem_cada_funcao_e_os_exemplos(self):
-        dll = pefile.PE(f"{KIT}/bin/libracional.dll")
-        funcoes = [simbolo.name.decode() for simbolo in dll.DIRECTORY_ENTRY_EXPORT.symbols]
         for nome, titulos in (("racional.html", ("DESCRIÇÃO", "EXEMPLOS")),
                               ("racional-en.html", ("DESCRIPTION", "EXAMPLES"))):
             with self.subTest(nome):
                 texto = Texto(f"{KIT}/doc/{nome}").texto
                 for titulo in titulos:
                     self.assertIn(titulo, texto)
-                for funcao in funcoes:
+                for funcao in FUNCOES:
                     self.assertRegex(texto, rf"\b(bool|int|void) {funcao}\((Racional|int32_t) ",
                                      "no prototype")
                 for exemplo in ("#include <racional/racional.h>", "cria_racional(1, 2, &a);",
                                 "#include <racional/racional.hpp>",
-                                'lib = ctypes.CDLL("libracional.so.1")'):
+                                "lib = ctypes.CDLL("):
                     self.assertIn(exemplo, texto)
 
     def test_o_manual_do_programa_mostra_o_dialogo(self):
@@ -318,4 +310,5 @@ class Leiame(unittest.TestCase):
 
 if __name__ == "__main__":
     PASTA, VERSAO, KIT, SISTEMA, MSVCRT, NM = sys.argv[1:7]
+    FUNCOES = sys.argv[7].split(",")
     unittest.main(argv=sys.argv[:1], verbosity=2)
