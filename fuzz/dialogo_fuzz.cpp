@@ -18,7 +18,7 @@
 
 #include "principal/dialogo.hpp"
 #include "racional/racional.hpp"
-#include "tests/exato.hpp"
+#include "tests/unidades/exato.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Exact arithmetic on the fields of a Racional: the reference that the tests
 // and the fuzzers hold the type's 32-bit results against.
 
-#ifndef TESTS_EXATO_HPP_
-#define TESTS_EXATO_HPP_
+#ifndef TESTS_UNIDADES_EXATO_HPP_
+#define TESTS_UNIDADES_EXATO_HPP_
 
 #include <cstdint>
 #include <limits>
@@ -26,4 +26,4 @@ inline std::int32_t baixos_32(Exato x) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(x));
 }
 
-#endif  // TESTS_EXATO_HPP_
+#endif  // TESTS_UNIDADES_EXATO_HPP_

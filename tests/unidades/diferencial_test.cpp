@@ -10,7 +10,7 @@
 #include <random>
 
 #include "racional/racional.hpp"
-#include "tests/exato.hpp"
+#include "tests/unidades/exato.hpp"
 
 namespace {
 

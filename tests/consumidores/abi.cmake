@@ -8,7 +8,7 @@
 #     fails, named by function and by what changed: a type, the layout, a
 #     function removed, or one added that the description does not have yet;
 #   * MODO=grava: abidw writes the description anew, for a change made on
-#     purpose (README.md says when the version and the SONAME must move).
+#     purpose (doc/versoes.md says when the version and the SONAME must move).
 #
 # Run as: cmake -DMODO=confere|grava -DFONTES=<source dir> -DWORK=<scratch dir>
 #         -DABIDW=<abidw> -DABIDIFF=<abidiff> -DGENERATOR=<generator>
@@ -16,7 +16,7 @@
 #         -P abi.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/confere.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
 
 # The sources' own paths stay out of the debug information, and so out of
 # the description.
@@ -59,7 +59,7 @@ elseif(MODO STREQUAL "confere")
     message(FATAL_ERROR
             "The ABI of ${soname} is not the one recorded in ${descricao} "
             "(abidiff: ${status}):\n${relato}\nA change made on purpose is "
-            "recorded with the target racional_grava_abi; README.md says when "
+            "recorded with the target racional_grava_abi; doc/versoes.md says when "
             "the version and the SONAME must move.")
   endif()
 else()

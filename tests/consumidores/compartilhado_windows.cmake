@@ -1,0 +1,37 @@
+# The Windows user who builds the library as a DLL and installs it, with the
+# program beside its DLL, and builds the project in C with it, run under
+# wine.
+#
+# Run as: cmake -DFONTES=<source dir> -DTOOLCHAIN=<toolchain file>
+#               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
+#               -DWINETMP=<wine's TMPDIR> ... -P compartilhado_windows.cmake
+#               (see comum.cmake)
+
+include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+
+# Built for Windows and installed, the shared library is the DLL in bin/,
+# with its import library in lib/, and a copy beside the installed program,
+# which runs from any folder; the DLL exports the five operations by their
+# plain names. A C project is built with the install by CMake and by
+# pkg-config, and runs with the DLL. The prefix is left in ${WORK}/prefixo
+# for the dialogue tests.
+set(biblioteca ${WORK}/biblioteca)
+corre(${CMAKE_COMMAND} -S ${FONTES} -B ${biblioteca} -G ${GENERATOR}
+      -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DBUILD_SHARED_LIBS=ON
+      -DCMAKE_BUILD_TYPE=Release)
+corre(${CMAKE_COMMAND} --build ${biblioteca})
+corre(${CMAKE_COMMAND} --install ${biblioteca} --prefix ${prefixo})
+file(GLOB_RECURSE executaveis RELATIVE ${prefixo} ${prefixo}/*.exe
+     ${prefixo}/*.dll ${prefixo}/*.a)
+confere(${prefixo} executaveis racionais.exe libracional.dll
+        bin/libracional.dll lib/libracional.dll.a)
+execute_process(COMMAND ${OBJDUMP} -p ${prefixo}/bin/libracional.dll
+                OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [A-Za-z_][^\n]*" simbolos
+             "${cabecalhos}")
+list(TRANSFORM simbolos REPLACE "^\n\t\\[ *[0-9]+\\] " "")
+confere(libracional.dll simbolos ${FUNCOES})
+com_windows(cmake DLL ${prefixo}/bin/libracional.dll CMAKE
+            -Dracional_DIR=${prefixo}/lib/cmake/racional)
+com_windows(pkg-config DLL ${prefixo}/bin/libracional.dll PKG_CONFIG
+            ${prefixo}/lib/pkgconfig)

@@ -1,0 +1,77 @@
+# The Windows student who takes the developer's kit of the Windows packages,
+# unpacked into KIT, and builds with it each way that its readme gives, run
+# under wine.
+#
+# Run as: cmake -DKIT=<kit folder> -DTOOLCHAIN=<toolchain file>
+#               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
+#               -DWINETMP=<wine's TMPDIR> ... -P kit_windows.cmake
+#               (see comum.cmake)
+
+include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+
+# Built with the developer's kit of the Windows .zip, unpacked into KIT, a
+# folder whose path holds a space, as a student's documents' does, a
+# project runs under wine, each way that its LEIAME.txt gives: in C with
+# gcc on the DLL, found beside the program, and with -static; in C++ at
+# C++98 with GNU's extensions, as Dev-C++'s g++ compiles a .cpp, the same
+# two ways; with CMake, on the DLL and, asked for it, on the static
+# library; with pkg-config, which finds the kit wherever it is, but, as the
+# readme says, not in a folder with a space, so from a copy in one without;
+# and with an import library that dlltool makes from the kit's
+# module-definition file, as another compiler's tools would.
+if(NOT KIT MATCHES " ")
+  message(FATAL_ERROR "the kit's folder has no space: ${KIT}")
+endif()
+set(dll ${KIT}/bin/libracional.dll)
+set(opcoes -I${KIT}/include -L${KIT}/lib)
+com_windows(gcc DLL ${dll} GCC ${opcoes} ${fonte_c}/main.c -lracional)
+com_windows(gcc-static GCC -static ${opcoes} ${fonte_c}/main.c -lracional)
+com_windows(g++98 DLL ${dll} GXX ${opcoes} ${SOURCE}/main.cpp -lracional)
+com_windows(g++98-static GXX -static ${opcoes} ${SOURCE}/main.cpp -lracional)
+com_windows(cmake DLL ${dll} CMAKE -Dracional_DIR=${KIT}/lib/cmake/racional)
+com_windows(cmake-estatica CMAKE -Dracional_DIR=${KIT}/lib/cmake/racional
+            -Dracional_USE_STATIC_LIBS=ON)
+# The readme's own program, soma.c, the indented block after the line that
+# names it, in C, on the DLL and with -static, and as soma.cpp in C++,
+# prints what the readme shows, the lines after the command that runs it,
+# but for the blank that ends a rational's line.
+file(READ ${KIT}/LEIAME.txt leiame)
+string(REPLACE "\r\n" "\n" leiame "${leiame}")
+set(bloco "((    [^\n]*\n|\n)+)")  # indented lines, and blank ones
+if(NOT leiame MATCHES "\nEste programa, soma\\.c[^\n]*\n\n${bloco}")
+  message(FATAL_ERROR "the kit's readme has no program soma.c:\n${leiame}")
+endif()
+string(REGEX REPLACE "(^|\n)    " "\\1" codigo "${CMAKE_MATCH_1}")
+if(NOT leiame MATCHES "\n    C:\\\\exemplo> soma\\.exe\n${bloco}")
+  message(FATAL_ERROR "the kit's readme does not run soma.exe:\n${leiame}")
+endif()
+string(REGEX REPLACE "(^|\n)    " "\\1" mostrado "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n+$" "\n" mostrado "${mostrado}")
+string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado "${mostrado}")
+file(WRITE ${WORK}/leiame/soma.c "${codigo}")
+file(WRITE ${WORK}/leiame/soma.cpp "${codigo}")
+foreach(fonte soma.c soma.cpp)
+  if(fonte STREQUAL "soma.c")
+    set(compila GCC)
+  else()
+    set(compila GXX)
+  endif()
+  string(MAKE_C_IDENTIFIER "leiame_${fonte}" nome)
+  set(fonte ${WORK}/leiame/${fonte})
+  com_windows(${nome} DLL ${dll} ESPERADO "${mostrado}"
+              ${compila} ${opcoes} ${fonte} -lracional)
+  com_windows(${nome}_static ESPERADO "${mostrado}"
+              ${compila} -static ${opcoes} ${fonte} -lracional)
+endforeach()
+
+set(sem_espacos ${WORK}/libracional)
+file(COPY ${KIT}/ DESTINATION ${sem_espacos})
+com_windows(pkg-config DLL ${sem_espacos}/bin/libracional.dll PKG_CONFIG
+            ${sem_espacos}/lib/pkgconfig)
+# dlltool leaves two empty files of its own in TMPDIR: the test's folder.
+file(MAKE_DIRECTORY ${WORK}/def)
+corre(${CMAKE_COMMAND} -E env TMPDIR=${WORK}/def ${DLLTOOL}
+      --input-def ${KIT}/lib/libracional.def
+      --output-lib ${WORK}/def/racional.lib)
+com_windows(def DLL ${dll} GCC -I${KIT}/include ${fonte_c}/main.c
+            ${WORK}/def/racional.lib)

@@ -1,0 +1,24 @@
+# What the package tests share: each makes the release packages of a build
+# with CPack into ${WORK}/pacotes, lists them in `pacotes`, and unpacks or
+# installs them under `raiz`, ${WORK}/raiz; it then puts the program they
+# hold in ${WORK}/programa, where the dialogue tests run it.
+#
+# Every script is run as: cmake -DCPACK=<cpack> -DBUILD=<build dir>
+# -DWORK=<scratch dir> -DPROGRAMA=<program file name>
+# -DLIBDIR=<library folder> -DCONFIG=<build type, in lower case>
+# -DVERSAO=<project version> -DFUNCOES=<the library's functions> ... -P
+# <script>, with what the script itself names.
+
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
+
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B
+                        ${WORK}/pacotes OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+# What CPack installed the packages from goes, so that nothing unpacked can
+# lean on it.
+file(REMOVE_RECURSE ${WORK}/pacotes/_CPack_Packages)
+file(GLOB pacotes RELATIVE ${WORK}/pacotes ${WORK}/pacotes/*.zip
+     ${WORK}/pacotes/*.deb)
+message(STATUS "packages: ${pacotes}")
+
+set(raiz ${WORK}/raiz)

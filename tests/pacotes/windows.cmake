@@ -1,0 +1,68 @@
+# The Windows user who takes the two .zip files, the program's and the
+# developer's kit: unpacked side by side, each into its own folder, in a
+# folder whose path holds a space, each holds exactly its files; their texts
+# have CR LF line ends; and pacote_windows.py checks the program's
+# resources, the machine of every program and library, the DLL, what the
+# kit takes from the C runtime, the man pages as HTML and the readmes. The
+# kit is left in ${WORK}/raiz, where a project is built with it.
+#
+# Run as: cmake -DPYTHON_PEFILE=<python with pefile>
+#               -DWINDOWS=<win64 or win32> -DMSVCRT=<msvcrt.dll> -DNM=<nm>
+#               ... -P windows.cmake (see comum.cmake)
+
+include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+
+if(NOT pacotes MATCHES
+   "^libracional-dev-[^;]*-${WINDOWS}\\.zip;racionais-[^;]*-${WINDOWS}\\.zip$")
+  message(FATAL_ERROR "expected the program's .zip and the developer's, "
+                      "found: ${pacotes}")
+endif()
+# Both unpacked side by side, each into one folder named after it, in a
+# folder whose path holds a space, as C:\Users\Aluno\Meus Documentos does.
+set(raiz "${raiz}/Meus Documentos")
+foreach(pacote ${pacotes})
+  file(ARCHIVE_EXTRACT INPUT ${WORK}/pacotes/${pacote} DESTINATION ${raiz})
+endforeach()
+string(REGEX REPLACE "\\.zip(;|$)" "\\1" pastas "${pacotes}")
+list(GET pastas 0 kit)
+list(GET pastas 1 pasta)
+set(lib ${kit}/lib)
+file(GLOB_RECURSE arquivos RELATIVE ${raiz} ${raiz}/*)
+confere(
+  "${pacotes}" arquivos
+  ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt
+  ${pasta}/doc/racionais.html ${pasta}/doc/racionais-en.html
+  ${kit}/LEIAME.txt ${kit}/LICENSE.txt
+  ${kit}/doc/racional.html ${kit}/doc/racional-en.html
+  ${kit}/include/racional/racional.h ${kit}/include/racional/racional.hpp
+  ${kit}/bin/libracional.dll ${lib}/libracional.dll.a ${lib}/libracional.a
+  ${lib}/libracional.def ${lib}/pkgconfig/racional.pc
+  ${lib}/cmake/racional/racionalConfig.cmake
+  ${lib}/cmake/racional/racionalConfigVersion.cmake
+  ${lib}/cmake/racional/racional-compartilhada.cmake
+  ${lib}/cmake/racional/racional-compartilhada-${CONFIG}.cmake
+  ${lib}/cmake/racional/racional-estatica.cmake
+  ${lib}/cmake/racional/racional-estatica-${CONFIG}.cmake)
+foreach(texto ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt ${kit}/LEIAME.txt
+              ${kit}/LICENSE.txt)
+  file(READ ${raiz}/${texto} conteudo HEX)
+  string(REGEX MATCHALL "(0d)?0a" fins "${conteudo}")
+  if(NOT fins OR fins MATCHES "(^|;)0a")
+    message(FATAL_ERROR "${texto}: not every line ends in CR LF")
+  endif()
+endforeach()
+# The program's resources and the readme's encoding.
+list(JOIN FUNCOES "," funcoes)
+execute_process(
+  COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/pacote_windows.py
+          ${raiz}/${pasta} ${VERSAO} ${raiz}/${kit} ${WINDOWS} ${MSVCRT} ${NM}
+          ${funcoes}
+  OUTPUT_VARIABLE relato
+  ERROR_VARIABLE relato
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${pacotes}:\n${relato}")
+endif()
+set(programa ${raiz}/${pasta}/${PROGRAMA})
+
+file(COPY ${programa} DESTINATION ${WORK}/programa)
