@@ -11,7 +11,7 @@
 #   * checks the shared library's symbols file against the library that the
 #     package holds (dpkg-gensymbols), and its shlibs file against its SONAME;
 #   * runs hardening-check on the program and the shared library that the
-#     racionais and libracional1 packages hold;
+#     racionais and libracional<major> packages hold;
 #   * lints every man page, in English and in Portuguese, with mandoc and
 #     with man --warnings (as lintian runs it), and fails on anything either
 #     says.
@@ -86,11 +86,14 @@ done
 
 echo
 echo "The shared library's symbols and shlibs files:"
-dpkg-deb -x "$temp"/primeira/build/default/pacotes/libracional1_*.deb "$temp/biblioteca"
-dpkg-deb -e "$temp"/primeira/build/default/pacotes/libracional1_*.deb "$temp/controle"
+# Its package is named after the major version, which the header gives.
+versao_do_cabecalho=$(sed -n 's/^#define RACIONAL_VERSAO \([0-9]*\).*/\1/p' racional/racional.h)
+libracional=libracional$((versao_do_cabecalho / 10000))
+dpkg-deb -x "$temp"/primeira/build/default/pacotes/"$libracional"_*.deb "$temp/biblioteca"
+dpkg-deb -e "$temp"/primeira/build/default/pacotes/"$libracional"_*.deb "$temp/controle"
 biblioteca=$(echo "$temp"/biblioteca/usr/lib/*/libracional.so.*.*.*)
-versao=$(dpkg-deb -f "$temp"/primeira/build/default/pacotes/libracional1_*.deb Version)
-if dpkg-gensymbols -plibracional1 -v"$versao" -P"$temp/biblioteca" \
+versao=$(dpkg-deb -f "$temp"/primeira/build/default/pacotes/"$libracional"_*.deb Version)
+if dpkg-gensymbols -p"$libracional" -v"$versao" -P"$temp/biblioteca" \
   -e"$biblioteca" -I"$temp/controle/symbols" -O"$temp/symbols" -c4 2>&1 |
   sed 's/^/  /'; then
   echo "  symbols: every symbol of ${biblioteca##*/}, and no other"
@@ -100,18 +103,18 @@ else
 fi
 soname=$(objdump -p "$biblioteca" | awk '$1 == "SONAME" { print $2 }')
 read -r nome numero pacote restricao <"$temp/controle/shlibs"
-if [[ $nome.so.$numero == "$soname" && $pacote == libracional1 &&
+if [[ $nome.so.$numero == "$soname" && $pacote == "$libracional" &&
   $restricao == "(>= "* ]]; then
   echo "  shlibs: $nome $numero $pacote $restricao, for $soname"
 else
-  echo "the shlibs file is not that of $soname in libracional1:" >&2
+  echo "the shlibs file is not that of $soname in $libracional:" >&2
   cat "$temp/controle/shlibs" >&2
   falhou=1
 fi
 
 echo
 echo "hardening-check of the packaged program and shared library:"
-for pacote in racionais libracional1; do
+for pacote in racionais "$libracional"; do
   dpkg-deb -x "$temp"/primeira/build/default/pacotes/"$pacote"_*.deb "$temp/raiz"
 done
 # Control-flow protection needs every object marked for it, and Debian 12's C
