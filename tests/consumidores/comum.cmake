@@ -115,7 +115,6 @@ function(exportados biblioteca simbolos)
   set(${simbolos} ${lista} PARENT_SCOPE)
 endfunction()
 
-
 # Fails unless the program `programa` runs with the shared library
 # `biblioteca` of ours, or, given "", has ours linked in: the libraries it
 # needs (NEEDED in ELF, DLL Name in PE) name it alone of ours.
@@ -130,16 +129,18 @@ function(confere_ligacao programa biblioteca)
   endif()
 endfunction()
 
-# Builds the C project for Windows in ${WORK}/`nome` and runs it under wine,
-# where it must print the project's sum (whose CR LF line ends
-# execute_process reads as LF, as the dialogue tests do not), and checks
-# that it runs with the DLL given after DLL, which is copied beside it, as a
-# program finds a DLL, or else has the library linked in. It is built with the
-# options that follow one of:
-#   * GCC: the compiler alone, given them (the source, and what to link);
-#   * CMAKE: CMake, with the MinGW-w64 toolchain, given them;
-#   * PKG_CONFIG: the compiler alone, given what pkg-config says of racional,
-#     looking only in the folder that follows.
+# Builds a project for Windows in ${WORK}/`nome` and runs it under wine,
+# where it must print ESPERADO, the project's sum unless given (its CR LF
+# line ends execute_process reads as LF, as the dialogue tests do not), and
+# checks that it runs with the DLL given after DLL, which is copied beside it,
+# with the compiler's own DLLs that it needs, as a program finds a DLL, or
+# else has the library linked in. It is built with the options that follow
+# one of:
+#   * GCC: the C compiler alone, given them (the source, and what to link);
+#   * GXX: the C++ compiler alone, at C++98 with GNU's extensions, the same;
+#   * CMAKE: CMake, with the MinGW-w64 toolchain, given them (the C project);
+#   * PKG_CONFIG: the C compiler alone, given what pkg-config says of
+#     racional, looking only in the folder that follows.
 function(com_windows nome)
   cmake_parse_arguments(PARSE_ARGV 1 w "" "DLL;PKG_CONFIG;ESPERADO"
                         "GCC;GXX;CMAKE")
