@@ -1,17 +1,18 @@
 # The Debian user who installs the three .deb packages: dpkg installs them
 # into a root of their own, with a copy of this machine's package database,
 # so that their dependencies are checked as on a real install; each must
-# hold exactly its files and carry the version of the header they hold, man
-# must find their pages in English and in Portuguese, the program must carry
-# no path to its libraries, the packages must stand to one another as
-# Debian's library packages do, and the shared library's control files must
-# be those of the library it holds. The root is left in ${WORK}/raiz, where a
+# hold exactly its files, with Debian's modes and owner, and carry the
+# version of the header they hold, man must find their pages in English and
+# in Portuguese, the program must carry no path to its libraries, the
+# packages must stand to one another as Debian's library packages do, and the
+# shared library's control files must be those of the library it holds. The root is left in ${WORK}/raiz, where a
 # project is built with the packages.
 #
 # Run as: cmake -DDPKG=<dpkg> -DDPKG_DEB=<dpkg-deb>
 #               -DDPKG_SHLIBDEPS=<dpkg-shlibdeps>
 #               -DDPKG_GENSYMBOLS=<dpkg-gensymbols> -DOBJDUMP=<objdump>
-#               -DMAN=<man> ... -P debian.cmake (see comum.cmake)
+#               -DMAN=<man> -DPYTHON=<python3> ... -P debian.cmake (see
+#               comum.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
 
@@ -43,11 +44,36 @@ foreach(nome ${pacote_biblioteca} racionais libracional-dev)
   endif()
   execute_process(
     COMMAND ${DPKG_DEB} --fsys-tarfile ${WORK}/pacotes/${pacote}
-    COMMAND tar -t
-    OUTPUT_VARIABLE lista_${nome} COMMAND_ERROR_IS_FATAL ANY)
-  # The paths of its files and links, not of its folders.
-  string(REGEX MATCHALL "[^\n]*[^/\n]\n" lista_${nome} "${lista_${nome}}")
-  list(TRANSFORM lista_${nome} REPLACE "^\\./(.*)\n$" "\\1")
+    COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/entradas_deb.py
+    OUTPUT_VARIABLE entradas COMMAND_ERROR_IS_FATAL ANY)
+  # The paths of its files and links, not of its folders; and every entry
+  # is root's, with Debian's modes, whatever the umask it was built under:
+  # 0755 for a folder and a program, 0644 for any other file.
+  set(lista_${nome})
+  string(JSON quantas LENGTH "${entradas}")
+  if(quantas EQUAL 0)
+    message(FATAL_ERROR "${pacote} lists no file")
+  endif()
+  math(EXPR ultima "${quantas} - 1")
+  foreach(i RANGE ${ultima})
+    foreach(campo caminho tipo modo dono)
+      string(JSON ${campo} GET "${entradas}" ${i} ${campo})
+    endforeach()
+    if(tipo STREQUAL "pasta" OR caminho MATCHES "^usr/bin/")
+      set(modo_certo 0755)
+    else()
+      set(modo_certo 0644)
+    endif()
+    if(tipo STREQUAL "outro" OR NOT dono STREQUAL "0:0"
+       OR (NOT tipo STREQUAL "ligacao" AND NOT modo STREQUAL modo_certo))
+      message(FATAL_ERROR "${pacote} holds ${caminho} (${tipo}) with the mode "
+                          "${modo} and the owner ${dono}; Debian's are "
+                          "${modo_certo} and 0:0")
+    endif()
+    if(NOT tipo STREQUAL "pasta")
+      list(APPEND lista_${nome} ${caminho})
+    endif()
+  endforeach()
 endforeach()
 
 set(docs usr/share/doc)
@@ -137,12 +163,15 @@ endif()
 # dpkg-shlibdeps reads it; its control files (pacotes/libracional1) are
 # its library's: the symbols file has every symbol that it exports, and no
 # other (dpkg-gensymbols), and the shlibs file names its SONAME and its
-# package.
+# package. Both tools run where a source package would be, whose
+# debian/control dpkg-gensymbols reads from dpkg 1.22 on (Debian 13).
 set(biblioteca ${raiz}/${lib}/${so_real})
-file(WRITE ${WORK}/shlibdeps/debian/control "")
+set(fonte ${WORK}/fonte)
+file(WRITE ${fonte}/debian/control
+     "Source: racionais\n\nPackage: ${pacote_biblioteca}\nArchitecture: any\n")
 execute_process(
   COMMAND ${DPKG_SHLIBDEPS} -O ${biblioteca}
-  WORKING_DIRECTORY ${WORK}/shlibdeps
+  WORKING_DIRECTORY ${fonte}
   OUTPUT_VARIABLE precisa
   ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "^shlibs:Depends=" "" precisa "${precisa}")
@@ -155,15 +184,21 @@ execute_process(
   COMMAND ${DPKG_DEB} --control ${WORK}/pacotes/${pacote_${pacote_biblioteca}}
           ${WORK}/controle
   COMMAND_ERROR_IS_FATAL ANY)
+# dpkg-gensymbols -c4 exits with 1 to 4 for a symbols file that differs from
+# the library, by how much; with another status it could not compare them.
 execute_process(
   COMMAND ${DPKG_GENSYMBOLS} -p${pacote_biblioteca} -v${versao_do_pacote} -P${raiz}
           -e${biblioteca} -I${WORK}/controle/symbols -O${WORK}/symbols -c4
+  WORKING_DIRECTORY ${fonte}
   OUTPUT_VARIABLE relato
   ERROR_VARIABLE relato
   RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
+if(status MATCHES "^[1-4]$")
   message(FATAL_ERROR "the symbols file of ${pacote_biblioteca} is not its "
                       "library's:\n${relato}")
+elseif(NOT status EQUAL 0)
+  message(FATAL_ERROR "dpkg-gensymbols could not check the symbols file of "
+                      "${pacote_biblioteca} (${status}):\n${relato}")
 endif()
 execute_process(COMMAND ${OBJDUMP} -p ${biblioteca}
                 OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
