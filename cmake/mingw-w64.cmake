@@ -21,16 +21,15 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static-libgcc)
 
 # The tests run the program under wine, in a quiet prefix of the build's own,
-# and with a folder of the build's own for the files by which the wine server
-# is reached, which wine would otherwise leave in /tmp.
+# without TMPDIR, which wine 10 cannot always run with
+# (tests/programa/wine.cmake says when, and removes the server's files).
 find_program(RACIONAL_WINE NAMES ${wine} HINTS /usr/lib/wine
              NO_CMAKE_FIND_ROOT_PATH)
 find_program(RACIONAL_WINESERVER NAMES wineserver HINTS /usr/lib/wine
              NO_CMAKE_FIND_ROOT_PATH)
 if(RACIONAL_WINE AND RACIONAL_WINESERVER)
   set(RACIONAL_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
-  set(RACIONAL_WINETMP ${CMAKE_BINARY_DIR}/wine-tmp)
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      ${CMAKE_COMMAND} -E env WINEPREFIX=${RACIONAL_WINEPREFIX}
-      TMPDIR=${RACIONAL_WINETMP} WINEDEBUG=-all ${RACIONAL_WINE})
+      ${CMAKE_COMMAND} -E env --unset=TMPDIR WINEPREFIX=${RACIONAL_WINEPREFIX}
+      WINEDEBUG=-all ${RACIONAL_WINE})
 endif()

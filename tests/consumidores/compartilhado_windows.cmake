@@ -4,8 +4,8 @@
 #
 # Run as: cmake -DFONTES=<source dir> -DTOOLCHAIN=<toolchain file>
 #               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
-#               -DWINETMP=<wine's TMPDIR> ... -P compartilhado_windows.cmake
-#               (see comum.cmake)
+#               -DPYTHON_PEFILE=<python with pefile>
+#               ... -P compartilhado_windows.cmake (see comum.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
 
@@ -25,11 +25,20 @@ file(GLOB_RECURSE executaveis RELATIVE ${prefixo} ${prefixo}/*.exe
      ${prefixo}/*.dll ${prefixo}/*.a)
 confere(${prefixo} executaveis racionais.exe libracional.dll
         bin/libracional.dll lib/libracional.dll.a)
-execute_process(COMMAND ${OBJDUMP} -p ${prefixo}/bin/libracional.dll
-                OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [A-Za-z_][^\n]*" simbolos
-             "${cabecalhos}")
-list(TRANSFORM simbolos REPLACE "^\n\t\\[ *[0-9]+\\] " "")
+execute_process(
+  COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/exportacoes_dll.py
+          ${prefixo}/bin/libracional.dll
+  OUTPUT_VARIABLE exportacoes COMMAND_ERROR_IS_FATAL ANY)
+string(JSON quantas LENGTH "${exportacoes}")
+if(quantas EQUAL 0)
+  message(FATAL_ERROR "pefile read no export in bin/libracional.dll")
+endif()
+set(simbolos)
+math(EXPR ultima "${quantas} - 1")
+foreach(i RANGE ${ultima})
+  string(JSON nome GET "${exportacoes}" ${i} nome)
+  list(APPEND simbolos ${nome})
+endforeach()
 confere(libracional.dll simbolos ${FUNCOES})
 com_windows(cmake DLL ${prefixo}/bin/libracional.dll CMAKE
             -Dracional_DIR=${prefixo}/lib/cmake/racional)

@@ -33,7 +33,7 @@ set(com_c -DCMAKE_C_COMPILER=${CC} -DCMAKE_C_FLAGS=${CFLAGS}
 set(soma "\nRacional: 10/8 \n")  # what the project prints, 1/2 + 3/4
 set(avisos -Wall -Wextra -Wpedantic -Werror)  # what C is compiled with
 # What runs a program built for Windows, under wine.
-set(wine ${CMAKE_COMMAND} -E env WINEPREFIX=${WINEPREFIX} TMPDIR=${WINETMP}
+set(wine ${CMAKE_COMMAND} -E env --unset=TMPDIR WINEPREFIX=${WINEPREFIX}
          WINEDEBUG=-all ${WINE})
 file(WRITE ${WORK}/entrada "1 2 3 4\n")
 

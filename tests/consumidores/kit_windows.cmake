@@ -4,8 +4,7 @@
 #
 # Run as: cmake -DKIT=<kit folder> -DTOOLCHAIN=<toolchain file>
 #               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
-#               -DWINETMP=<wine's TMPDIR> ... -P kit_windows.cmake
-#               (see comum.cmake)
+#               ... -P kit_windows.cmake (see comum.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
 
