@@ -11,16 +11,18 @@
 #   * checks the shared library's symbols file against the library that the
 #     package holds (dpkg-gensymbols), and its shlibs file against its SONAME;
 #   * runs hardening-check on the program and the shared library that the
-#     racionais and libracional<major> packages hold;
+#     racionais and libracional<major> packages hold, and checks that each
+#     of their objects is marked for control-flow protection;
 #   * lints every man page, in English and in Portuguese, with mandoc and
 #     with man --warnings (as lintian runs it), and fails on anything either
 #     says.
 # With the MinGW-w64 compilers installed, the Windows .zip files, of 64 and of
-# 32 bits, are built twice too.
+# 32 bits, are built twice too. It runs every check, and its last line names
+# those that failed, or says that none did.
 #
 # Usage: pacotes/confere.sh
-# Needs git, lintian, hardening-check and mandoc (Debian packages lintian,
-# devscripts and mandoc), besides what the build needs.
+# Needs git, lintian, hardening-check, readelf and mandoc (Debian packages
+# lintian, devscripts, binutils and mandoc), besides what the build needs.
 
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,8 +58,11 @@ constroi "$temp/primeira"
 sleep 2
 constroi "$temp/segunda/noutra/pasta"
 
+# The checks that fail, by name, for the last line.
+falhas=()
+falha() { falhas+=("$1"); }
+
 echo "Packages (sha256), from two builds:"
-falhou=0
 for pacote in "$temp"/primeira/build/*/pacotes/*.{deb,zip}; do
   [[ -e $pacote ]] || continue
   outro=$temp/segunda/noutra/pasta/${pacote#"$temp"/primeira/}
@@ -66,7 +71,7 @@ for pacote in "$temp"/primeira/build/*/pacotes/*.{deb,zip}; do
   printf '  %s\n    %s\n    %s\n' "${pacote##*/}" "$a" "$b"
   if [[ $a != "$b" ]]; then
     echo "  the two builds differ" >&2
-    falhou=1
+    falha "two builds, the same bytes"
   fi
 done
 
@@ -80,7 +85,7 @@ for build in default compartilhada; do
     grep -v '^running with root privileges' | tee "$temp/lintian" | sed 's/^/  /'
   if grep -qv '^[ON]:' "$temp/lintian"; then
     echo "lintian found something to say of the packages of build/$build" >&2
-    falhou=1
+    falha "lintian, build/$build"
   fi
 done
 
@@ -93,13 +98,25 @@ dpkg-deb -x "$temp"/primeira/build/default/pacotes/"$libracional"_*.deb "$temp/b
 dpkg-deb -e "$temp"/primeira/build/default/pacotes/"$libracional"_*.deb "$temp/controle"
 biblioteca=$(echo "$temp"/biblioteca/usr/lib/*/libracional.so.*.*.*)
 versao=$(dpkg-deb -f "$temp"/primeira/build/default/pacotes/"$libracional"_*.deb Version)
-if dpkg-gensymbols -p"$libracional" -v"$versao" -P"$temp/biblioteca" \
-  -e"$biblioteca" -I"$temp/controle/symbols" -O"$temp/symbols" -c4 2>&1 |
-  sed 's/^/  /'; then
+# dpkg-gensymbols runs where a source package would be: from dpkg 1.22 on
+# (Debian 13) it reads debian/control. With -c4 it exits with 1 to 4 when the
+# symbols file differs from the library, and otherwise when it could not
+# compare them.
+mkdir -p "$temp/fonte/debian"
+printf 'Source: racionais\n\nPackage: %s\nArchitecture: any\n' "$libracional" \
+  >"$temp/fonte/debian/control"
+estado=0
+(cd "$temp/fonte" && dpkg-gensymbols -p"$libracional" -v"$versao" \
+  -P"$temp/biblioteca" -e"$biblioteca" -I"$temp/controle/symbols" \
+  -O"$temp/symbols" -c4) 2>&1 | sed 's/^/  /' || estado=$?
+if ((estado == 0)); then
   echo "  symbols: every symbol of ${biblioteca##*/}, and no other"
-else
+elif ((estado <= 4)); then
   echo "the symbols file is not the library's" >&2
-  falhou=1
+  falha "the symbols file"
+else
+  echo "dpkg-gensymbols could not check the symbols file ($estado)" >&2
+  falha "dpkg-gensymbols"
 fi
 soname=$(objdump -p "$biblioteca" | awk '$1 == "SONAME" { print $2 }')
 read -r nome numero pacote restricao <"$temp/controle/shlibs"
@@ -109,7 +126,7 @@ if [[ $nome.so.$numero == "$soname" && $pacote == "$libracional" &&
 else
   echo "the shlibs file is not that of $soname in $libracional:" >&2
   cat "$temp/controle/shlibs" >&2
-  falhou=1
+  falha "the shlibs file"
 fi
 
 echo
@@ -117,14 +134,52 @@ echo "hardening-check of the packaged program and shared library:"
 for pacote in racionais "$libracional"; do
   dpkg-deb -x "$temp"/primeira/build/default/pacotes/"$pacote"_*.deb "$temp/raiz"
 done
-# Control-flow protection needs every object marked for it, and Debian 12's C
-# start files are not: no program or library linked on it has it. The
+# A program or a library is marked for control-flow protection (x86's IBT and
+# SHSTK) or branch protection (AArch64's BTI and PAC) only when every object
+# linked into it is, the C library's start files too, and neither Debian 12's
+# nor 13's are: no program linked on them is marked, Debian's own /usr/bin/ls
+# neither. So hardening-check, which asks for the mark of x86 and, from
+# devscripts 2.25 on, that of AArch64 on every machine, is not asked for
+# them; in their place each object that the build compiled for the program
+# and the library is checked for its machine's mark, the proof that the
+# compiler protected their code (-fcf-protection, -mbranch-protection). The
 # library has no array on its stack, so nothing for the stack protector to
 # guard.
-hardening-check --nocfprotection "$temp/raiz/usr/bin/racionais" | sed 's/^/  /' ||
-  falhou=1
-hardening-check --nocfprotection --nostackprotector \
-  "$temp"/raiz/usr/lib/*/libracional.so.*.*.* | sed 's/^/  /' || falhou=1
+sem_marca=(--nocfprotection)
+# An older hardening-check knows no branch protection, and would refuse it.
+if hardening-check --help | grep -q -- --nobranchprotection; then
+  sem_marca+=(--nobranchprotection)
+fi
+hardening-check "${sem_marca[@]}" "$temp/raiz/usr/bin/racionais" |
+  sed 's/^/  /' || falha hardening-check
+hardening-check "${sem_marca[@]}" --nostackprotector \
+  "$temp"/raiz/usr/lib/*/libracional.so.*.*.* | sed 's/^/  /' ||
+  falha hardening-check
+case $(dpkg --print-architecture) in
+  amd64 | i386) marca="x86 feature: IBT, SHSTK" ;;
+  arm64) marca="AArch64 feature: BTI, PAC" ;;
+  *) marca= ;;
+esac
+if [[ -n $marca ]]; then
+  objetos=()
+  while IFS= read -r -d '' objeto; do
+    objetos+=("$objeto")
+  done < <(find "$temp"/primeira/build/default/CMakeFiles/racional_*.dir \
+    -name '*.o' -print0)
+  sem=()
+  for objeto in "${objetos[@]}"; do
+    readelf -n "$objeto" | grep -q "Properties: $marca" || sem+=("${objeto##*/}")
+  done
+  if ((${#objetos[@]} == 0)); then
+    echo "  no object of the program or the library was found" >&2
+    falha "control-flow protection"
+  elif ((${#sem[@]} > 0)); then
+    echo "  objects without the mark [$marca]: ${sem[*]}" >&2
+    falha "control-flow protection"
+  else
+    echo "  the ${#objetos[@]} objects of the program and the library: $marca"
+  fi
+fi
 
 echo
 echo "The man pages, under mandoc -Tlint and man --warnings:"
@@ -144,10 +199,16 @@ for manual in "$paginas"/*.[1-9] "$paginas"/pt_BR/*.[1-9]; do
   } | tee "$temp/manual" | sed 's/^/    /'
   if [[ -s $temp/manual ]]; then
     echo "  ${manual#"$paginas"/} has faults" >&2
-    falhou=1
+    falha "the man page ${manual#"$paginas"/}"
   else
     echo "    clean"
   fi
 done
 
-exit "$falhou"
+echo
+if ((${#falhas[@]} > 0)); then
+  printf -v lista '%s; ' "${falhas[@]}"
+  echo "confere.sh: failed: ${lista%; }" >&2
+  exit 1
+fi
+echo "confere.sh: every check passed"
