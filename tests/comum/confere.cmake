@@ -36,11 +36,60 @@ function(versao_em_numero versao numero)
   set(${numero} ${valor} PARENT_SCOPE)
 endfunction()
 
+# do_pe(arquivo campo lista): what the Windows program or DLL `arquivo`
+# imports ("importa": the DLLs that it needs) or exports ("exporta": the names
+# of its functions), as pefile reads its tables (tests/comum/pe.py, run by
+# PYTHON_PEFILE), into the list `lista`.
+function(do_pe arquivo campo lista)
+  execute_process(
+    COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pe.py ${arquivo}
+    OUTPUT_VARIABLE tabelas COMMAND_ERROR_IS_FATAL ANY)
+  string(JSON quantas LENGTH "${tabelas}" ${campo})
+  set(achados)
+  if(quantas GREATER 0)
+    math(EXPR ultima "${quantas} - 1")
+    foreach(i RANGE ${ultima})
+      if(campo STREQUAL "exporta")
+        string(JSON nome GET "${tabelas}" ${campo} ${i} nome)
+      else()
+        string(JSON nome GET "${tabelas}" ${campo} ${i})
+      endif()
+      list(APPEND achados ${nome})
+    endforeach()
+  endif()
+  set(${lista} ${achados} PARENT_SCOPE)
+endfunction()
+
+# bibliotecas_de(arquivo lista): the libraries that the program or shared
+# library `arquivo` needs, into the list `lista`: for PE (.exe, .dll) the DLLs
+# of its import table (do_pe); for ELF its NEEDED entries, as objdump -p
+# (OBJDUMP) prints them. Fails when it finds none, as a reader that no longer
+# reads the file would: everything built here needs the C library at least.
+function(bibliotecas_de arquivo lista)
+  if(arquivo MATCHES "\\.(exe|dll)$")
+    do_pe(${arquivo} importa achadas)
+  else()
+    execute_process(COMMAND ${OBJDUMP} -p ${arquivo} OUTPUT_VARIABLE cabecalhos
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "\n +NEEDED +[^\n]+" achadas "${cabecalhos}")
+    list(TRANSFORM achadas REPLACE "^\n +NEEDED +" "")
+  endif()
+  if(NOT achadas)
+    message(FATAL_ERROR "no library read as needed by ${arquivo}")
+  endif()
+  set(${lista} ${achadas} PARENT_SCOPE)
+endfunction()
+
 # caminho_de(objdump arquivo caminho): the RUNPATH or RPATH of the ELF file
 # `arquivo`, into `caminho`; empty when it has none.
 function(caminho_de objdump arquivo caminho)
   execute_process(COMMAND ${objdump} -p ${arquivo} OUTPUT_VARIABLE cabecalhos
                   COMMAND_ERROR_IS_FATAL ANY)
+  # A file with no path has NEEDED entries all the same: without them,
+  # objdump's text was not read.
+  if(NOT cabecalhos MATCHES "\n +NEEDED +")
+    message(FATAL_ERROR "no dynamic section read in ${arquivo}:\n${cabecalhos}")
+  endif()
   string(REGEX MATCH "\n +R(UN)?PATH +([^\n]*)" achado "${cabecalhos}")
   set(${caminho} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()

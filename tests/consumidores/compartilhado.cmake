@@ -81,7 +81,8 @@ com_pkg_config(pkg-config COMPILA ${CXX} ${cxxflags} -std=c++11
 # Its Debian packages: the program, which runs with the shared library,
 # depends on the package that holds it.
 if(CPACK)
-  corre(${CPACK} --config ${biblioteca}/CPackConfig.cmake -B ${WORK}/pacotes)
+  corre(${CPACK} --config ${biblioteca}/CPackConfig.cmake -B ${WORK}/cpack
+        -D CPACK_OUTPUT_FILE_PREFIX=${WORK}/pacotes)
   file(GLOB programa ${WORK}/pacotes/racionais_*.deb)
   execute_process(COMMAND ${DPKG_DEB} --field ${programa} Depends
                   OUTPUT_VARIABLE depende COMMAND_ERROR_IS_FATAL ANY)

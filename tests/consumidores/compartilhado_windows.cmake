@@ -25,20 +25,10 @@ file(GLOB_RECURSE executaveis RELATIVE ${prefixo} ${prefixo}/*.exe
      ${prefixo}/*.dll ${prefixo}/*.a)
 confere(${prefixo} executaveis racionais.exe libracional.dll
         bin/libracional.dll lib/libracional.dll.a)
-execute_process(
-  COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/exportacoes_dll.py
-          ${prefixo}/bin/libracional.dll
-  OUTPUT_VARIABLE exportacoes COMMAND_ERROR_IS_FATAL ANY)
-string(JSON quantas LENGTH "${exportacoes}")
-if(quantas EQUAL 0)
+do_pe(${prefixo}/bin/libracional.dll exporta simbolos)
+if(NOT simbolos)
   message(FATAL_ERROR "pefile read no export in bin/libracional.dll")
 endif()
-set(simbolos)
-math(EXPR ultima "${quantas} - 1")
-foreach(i RANGE ${ultima})
-  string(JSON nome GET "${exportacoes}" ${i} nome)
-  list(APPEND simbolos ${nome})
-endforeach()
 confere(libracional.dll simbolos ${FUNCOES})
 com_windows(cmake DLL ${prefixo}/bin/libracional.dll CMAKE
             -Dracional_DIR=${prefixo}/lib/cmake/racional)

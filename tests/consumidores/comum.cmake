@@ -9,7 +9,8 @@
 # [-DGENERATOR=...] [-DCXX=<compiler>] [-DCXXFLAGS=<flags>]
 # [-DLDFLAGS=<flags>] [-DCC=<C compiler>] [-DCFLAGS=<flags>]
 # [-DCLIBS=<libraries a C link needs>] [-DLIBDIR=<library folder>]
-# [-DPKG_CONFIG=<pkg-config>] [-DNM=<nm>] [-DOBJDUMP=<objdump>] ...
+# [-DPKG_CONFIG=<pkg-config>] [-DNM=<nm>] [-DOBJDUMP=<objdump>]
+# [-DPYTHON_PEFILE=<python with pefile>] ...
 # -P <script>, with what the script itself names.
 
 cmake_minimum_required(VERSION 3.25)
@@ -105,25 +106,24 @@ function(com_pkg_config nome)
 endfunction()
 
 # The symbols that the shared object `biblioteca` defines and exports, into
-# the list `simbolos`.
+# the list `simbolos`, as nm lists them in POSIX's format, a symbol a line and
+# its name first.
 function(exportados biblioteca simbolos)
   execute_process(
-    COMMAND ${NM} --dynamic --defined-only ${biblioteca}
+    COMMAND ${NM} --dynamic --defined-only --format=posix ${biblioteca}
     OUTPUT_VARIABLE lista COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "[^\n]+" lista "${lista}")
-  list(TRANSFORM lista REPLACE "^[0-9a-f]* *[A-Za-z] " "")
+  list(TRANSFORM lista REPLACE " .*$" "")
   set(${simbolos} ${lista} PARENT_SCOPE)
 endfunction()
 
 # Fails unless the program `programa` runs with the shared library
 # `biblioteca` of ours, or, given "", has ours linked in: the libraries it
-# needs (NEEDED in ELF, DLL Name in PE) name it alone of ours.
+# needs (bibliotecas_de) name it alone of ours.
 function(confere_ligacao programa biblioteca)
-  execute_process(COMMAND ${OBJDUMP} -p ${programa} OUTPUT_VARIABLE cabecalhos
-                  COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX MATCHALL "(NEEDED +|DLL Name: )[^\n]*racional[^\n]*" nossas
-               "${cabecalhos}")
-  list(TRANSFORM nossas REPLACE "^(NEEDED +|DLL Name: )" "")
+  bibliotecas_de(${programa} necessarias)
+  set(nossas ${necessarias})
+  list(FILTER nossas INCLUDE REGEX "racional")
   if(NOT "${nossas}" STREQUAL "${biblioteca}")
     message(FATAL_ERROR "${programa} runs with [${nossas}], not [${biblioteca}]")
   endif()
@@ -176,11 +176,8 @@ function(com_windows nome)
     set(faltam ${programa})
     while(faltam)
       list(POP_FRONT faltam binario)
-      execute_process(COMMAND ${OBJDUMP} -p ${binario}
-                      OUTPUT_VARIABLE cabecalhos COMMAND_ERROR_IS_FATAL ANY)
-      string(REGEX MATCHALL "DLL Name: lib(gcc|stdc|winpthread)[^\n]*"
-                   do_compilador "${cabecalhos}")
-      list(TRANSFORM do_compilador REPLACE "^DLL Name: " "")
+      bibliotecas_de(${binario} do_compilador)
+      list(FILTER do_compilador INCLUDE REGEX "^lib(gcc|stdc|winpthread)")
       foreach(dll ${do_compilador})
         if(NOT EXISTS ${build}/${dll})
           execute_process(COMMAND ${CXX} -print-file-name=${dll}

@@ -13,10 +13,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B
-                        ${WORK}/pacotes OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+                        ${WORK}/cpack -D CPACK_OUTPUT_FILE_PREFIX=${WORK}/pacotes
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 # What CPack installed the packages from goes, so that nothing unpacked can
 # lean on it.
-file(REMOVE_RECURSE ${WORK}/pacotes/_CPack_Packages)
+file(REMOVE_RECURSE ${WORK}/cpack)
 file(GLOB pacotes RELATIVE ${WORK}/pacotes ${WORK}/pacotes/*.zip
      ${WORK}/pacotes/*.deb)
 message(STATUS "packages: ${pacotes}")
