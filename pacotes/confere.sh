@@ -147,7 +147,7 @@ done
 # guard.
 sem_marca=(--nocfprotection)
 # An older hardening-check knows no branch protection, and would refuse it.
-if hardening-check --help | grep -q -- --nobranchprotection; then
+if [[ $(hardening-check --help) == *--nobranchprotection* ]]; then
   sem_marca+=(--nobranchprotection)
 fi
 hardening-check "${sem_marca[@]}" "$temp/raiz/usr/bin/racionais" |
@@ -168,7 +168,9 @@ if [[ -n $marca ]]; then
     -name '*.o' -print0)
   sem=()
   for objeto in "${objetos[@]}"; do
-    readelf -n "$objeto" | grep -q "Properties: $marca" || sem+=("${objeto##*/}")
+    # readelf's words are translated: they are read in the C locale.
+    [[ $(LC_ALL=C readelf -n "$objeto") == *"Properties: $marca"* ]] ||
+      sem+=("${objeto##*/}")
   done
   if ((${#objetos[@]} == 0)); then
     echo "  no object of the program or the library was found" >&2
