@@ -5,6 +5,6 @@
 #ifndef RACIONAL_RACIONAL_HPP_
 #define RACIONAL_RACIONAL_HPP_
 
-#include "racional/racional.h"
+#include "racional.h"
 
 #endif  // RACIONAL_RACIONAL_HPP_

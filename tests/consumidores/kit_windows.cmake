@@ -63,6 +63,36 @@ foreach(fonte soma.c soma.cpp)
               ${compila} -static ${opcoes} ${fonte} -lracional)
 endforeach()
 
+# And soma.c with NULL for stdout, as the readme tells a student to write it
+# whose compiler has a C runtime of its own: the library's standard output,
+# that of the C runtime it was built with, must show the same bytes, each
+# line ended by CR LF, as Windows' text mode ends it, both from the DLL and
+# from the static library.
+string(REPLACE ", stdout);" ", NULL);" nulo "${codigo}")
+if(nulo STREQUAL codigo)
+  message(FATAL_ERROR "the readme's soma.c names no stdout:\n${codigo}")
+endif()
+file(WRITE ${WORK}/nulo/soma.c "${nulo}")
+string(REPLACE "\n" "\r\n" esperados "${mostrado}")
+string(HEX "${esperados}" esperados)
+com_windows(nulo DLL ${dll} ESPERADO "${mostrado}"
+            GCC ${opcoes} ${WORK}/nulo/soma.c -lracional)
+com_windows(nulo_static ESPERADO "${mostrado}"
+            GCC -static ${opcoes} ${WORK}/nulo/soma.c -lracional)
+foreach(nome nulo nulo_static)
+  execute_process(
+    COMMAND ${sem_terminal} ${wine} ${WORK}/${nome}/programa.exe
+    INPUT_FILE /dev/null
+    OUTPUT_FILE ${WORK}/${nome}/saida
+    RESULT_VARIABLE status
+    TIMEOUT 60)
+  file(READ ${WORK}/${nome}/saida saida HEX)
+  if(NOT status EQUAL 0 OR NOT saida STREQUAL esperados)
+    message(FATAL_ERROR "soma.c with NULL, ${nome}: status ${status}, the "
+                        "bytes ${saida}, not ${esperados}")
+  endif()
+endforeach()
+
 set(sem_espacos ${WORK}/libracional)
 file(COPY ${KIT}/ DESTINATION ${sem_espacos})
 com_windows(pkg-config DLL ${sem_espacos}/bin/libracional.dll PKG_CONFIG

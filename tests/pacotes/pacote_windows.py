@@ -17,6 +17,7 @@ package python3-pefile).
 """
 
 import html.parser
+import os
 import struct
 import subprocess
 import sys
@@ -34,6 +35,8 @@ NM = ""  # MinGW-w64's nm, set from the arguments
 FUNCOES = []  # the library's functions, set from the arguments
 
 MAQUINAS = {"win64": 0x8664, "win32": 0x14C}  # IMAGE_FILE_MACHINE_AMD64, _I386
+# The processorArchitecture that a manifest gives each machine.
+ARQUITETURAS = {0x8664: "amd64", 0x14C: "x86"}
 
 PORTUGUES_BRASIL = 0x0416
 UTF_16 = 1200
@@ -49,10 +52,26 @@ WINDOWS_7_A_11 = {
 }
 
 
-class Programa(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.pe = pefile.PE(f"{PASTA}/racionais.exe")
+def manifesto_de(pe):
+    """The application manifest of the program `pe`, parsed, or None."""
+    if not hasattr(pe, "DIRECTORY_ENTRY_RESOURCE"):
+        return None
+    for tipo in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if tipo.id == RT_MANIFEST:
+            if [nome.id for nome in tipo.directory.entries] != [1]:
+                raise AssertionError("a manifest other than the program's own")
+            dados = tipo.directory.entries[0].directory.entries[0].data.struct
+            return ET.fromstring(pe.get_data(dados.OffsetToData, dados.Size))
+    return None
+
+
+class Versao:
+    """What Explorer shows in a file's properties: its version information,
+    whose numbers are the project's and whose texts, in Portuguese (Brazil),
+    are TEXTOS; `pe` is the file, read by setUpClass."""
+
+    pe = None
+    TEXTOS = {}
 
     def test_versao_fixa(self):
         major, minor, patch = (int(parte) for parte in VERSAO.split("."))
@@ -76,29 +95,31 @@ class Programa(unittest.TestCase):
                 traducoes += [var.entry[b"Translation"] for var in info.Var]
         self.assertEqual(list(tabelas), [f"{PORTUGUES_BRASIL:04X}{UTF_16:04X}"])
         self.assertEqual(traducoes, [f"0x{PORTUGUES_BRASIL:04x} 0x{UTF_16:04x}"])
-        self.assertEqual(
-            tabelas.popitem()[1],
-            {
-                "CompanyName": "The racionais developers",
-                "FileDescription": "Soma, multiplica e compara duas frações "
-                "digitadas no console",
-                "FileVersion": VERSAO,
-                "InternalName": "racionais",
-                "LegalCopyright": "Copyright © 2026 The racionais developers. "
-                "Licença MIT.",
-                "OriginalFilename": "racionais.exe",
-                "ProductName": "racionais",
-                "ProductVersion": VERSAO,
-            },
-        )
+        self.assertEqual(tabelas.popitem()[1], self.TEXTOS)
+
+
+class Programa(Versao, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.pe = pefile.PE(f"{PASTA}/racionais.exe")
+        cls.TEXTOS = {
+            "CompanyName": "The racionais developers",
+            "FileDescription": "Soma, multiplica e compara duas frações "
+            "digitadas no console",
+            "FileVersion": VERSAO,
+            "InternalName": "racionais",
+            "LegalCopyright": "Copyright © 2026 The racionais developers. "
+            "Licença MIT.",
+            "OriginalFilename": "racionais.exe",
+            "ProductName": "racionais",
+            "ProductVersion": VERSAO,
+        }
 
     def manifesto(self):
-        for tipo in self.pe.DIRECTORY_ENTRY_RESOURCE.entries:
-            if tipo.id == RT_MANIFEST:
-                self.assertEqual([nome.id for nome in tipo.directory.entries], [1])
-                dados = tipo.directory.entries[0].directory.entries[0].data.struct
-                return ET.fromstring(self.pe.get_data(dados.OffsetToData, dados.Size))
-        self.fail("no application manifest")
+        raiz = manifesto_de(self.pe)
+        if raiz is None:
+            self.fail("no application manifest")
+        return raiz
 
     def test_manifesto(self):
         raiz = self.manifesto()
@@ -117,6 +138,27 @@ class Programa(unittest.TestCase):
             {ASM_V1 + "assemblyIdentity", ASM_V1 + "description",
              ASM_V3 + "trustInfo", COMPAT + "compatibility"},
         )
+
+
+class Dll(Versao, unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.pe = pefile.PE(f"{KIT}/bin/libracional.dll")
+        cls.TEXTOS = {
+            "CompanyName": "The racionais developers",
+            "FileDescription": "Números racionais: frações de dois inteiros "
+            "de 32 bits",
+            "FileVersion": VERSAO,
+            "InternalName": "libracional",
+            "LegalCopyright": "Copyright © 2026 The racionais developers. "
+            "Licença MIT.",
+            "OriginalFilename": "libracional.dll",
+            "ProductName": "racional",
+            "ProductVersion": VERSAO,
+        }
+
+    def test_e_uma_dll(self):
+        self.assertEqual(self.pe.VS_FIXEDFILEINFO[0].FileType, 2)  # VFT_DLL
 
 
 class Biblioteca(unittest.TestCase):
@@ -164,6 +206,24 @@ def maquina(objeto):
 
 
 class Arquitetura(unittest.TestCase):
+    def test_o_manifesto_de_cada_programa_diz_a_sua_maquina(self):
+        # Windows may refuse to start a program whose manifest names another
+        # machine ("side-by-side configuration is incorrect").
+        programas = [os.path.join(raiz, nome)
+                     for pasta in (PASTA, KIT)
+                     for raiz, _, nomes in os.walk(pasta)
+                     for nome in nomes if nome.lower().endswith(".exe")]
+        self.assertIn(f"{PASTA}/racionais.exe", programas)
+        for caminho in programas:
+            with self.subTest(caminho):
+                pe = pefile.PE(caminho)
+                raiz = manifesto_de(pe)
+                if raiz is None:
+                    continue
+                identidade = raiz.find(ASM_V1 + "assemblyIdentity")
+                self.assertEqual(identidade.get("processorArchitecture"),
+                                 ARQUITETURAS[pe.FILE_HEADER.Machine])
+
     def test_cada_programa_e_biblioteca_e_da_maquina_do_zip(self):
         esperada = MAQUINAS[SISTEMA]
         for caminho in (f"{PASTA}/racionais.exe", f"{KIT}/bin/libracional.dll"):
