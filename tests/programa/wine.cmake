@@ -29,6 +29,10 @@ if(ACAO STREQUAL "prepara")
   # the terminal that the tests were started from: they run in a session of
   # their own.
   set(relato ${PREFIXO}-prepara.txt)
+  # A server that an earlier run left behind, stopped, would keep a new
+  # one from starting.
+  execute_process(COMMAND ${WINESERVER} --kill OUTPUT_QUIET ERROR_QUIET)
+  execute_process(COMMAND ${WINESERVER} --wait OUTPUT_QUIET ERROR_QUIET)
   foreach(comando "${WINESERVER};--persistent" "${WINE};${PROGRAMA}")
     execute_process(
       COMMAND ${SETSID} --wait ${comando}
