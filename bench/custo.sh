@@ -5,7 +5,7 @@
 #     whole process and within main, and the shared libraries it needs;
 #   * the peak memory and the time of a 100 MB run of digits on standard input,
 #     where the plain C scanf("%d") keeps the whole run in memory;
-#   * the five operations per call beside plain integer arithmetic (the
+#   * the operations per call beside plain integer arithmetic (the
 #     operacoes benchmark).
 #
 # Usage: bench/custo.sh [BUILD_DIR]    (BUILD_DIR defaults to build/testes)

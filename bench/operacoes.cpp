@@ -1,4 +1,4 @@
-// The five operations, each beside the same arithmetic done plainly in 32
+// The operations, each beside the same arithmetic done plainly in 32
 // bits with no report, so that the cost of the exactness report shows.
 
 #include <benchmark/benchmark.h>

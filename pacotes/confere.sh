@@ -27,6 +27,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What is built and checked is what is committed: a change not committed would
+# be left out, and pass unseen.
+mudancas=$(git status --porcelain)
+if [[ -n $mudancas ]]; then
+  echo "confere.sh checks what is committed, and this tree has changes that" >&2
+  echo "are not; commit them (or stash them) first:" >&2
+  echo "$mudancas" >&2
+  exit 1
+fi
+
 temp=$(mktemp -d)
 trap 'rm -rf "$temp"' EXIT
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)

@@ -24,11 +24,10 @@ set(multi_arch "\nMulti-Arch: same")
 
 # What the two library packages say of the type, after their synopses.
 set(sobre_o_tipo
-    "Racional is a fraction of two 32-bit signed integers, with one creation,
-a sum, a product, an equality test and one print. Fractions are never
-reduced, keep their signs as given and wrap around past 32 bits; each
-operation says whether its result is exact, and equality is decided
-exactly.
+    "Racional is a fraction of two 32-bit signed integers, with the
+operations of a fraction written on paper. Fractions are never reduced,
+keep their signs as given and wrap around past 32 bits; each operation
+says whether its result is exact, and equality is decided exactly.
 .")
 
 set(CPACK_DEBIAN_BIBLIOTECA_PACKAGE_NAME ${RACIONAL_PACOTE_BIBLIOTECA})

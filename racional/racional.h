@@ -1,5 +1,5 @@
 // The rational number type, for C and C++: a fraction of two 32-bit integers,
-// with one creation, two arithmetic operations, one comparison and one print.
+// and its operations, each with its contract below.
 //
 // C includes this header; C++ may include it too, or racional/racional.hpp,
 // which is the same. It needs C99, or any C++ from C++98 on; from C++11 on the

@@ -11,8 +11,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
 
 # Built for Windows and installed, the shared library is the DLL in bin/,
 # with its import library in lib/, and a copy beside the installed program,
-# which runs from any folder; the DLL exports the five operations by their
-# plain names. A C project is built with the install by CMake and by
+# which runs from any folder; the DLL exports the library's functions by
+# their plain names. A C project is built with the install by CMake and by
 # pkg-config, and runs with the DLL. The prefix is left in ${WORK}/prefixo
 # for the dialogue tests.
 set(biblioteca ${WORK}/biblioteca)

@@ -122,7 +122,10 @@ execute_process(COMMAND gzip -dc ${raiz}/${docs}/racionais/changelog.gz
 string(REGEX MATCH "^racionais \\(([^)]*)\\) " entrada "${changelog}")
 versao_em_numero("${CMAKE_MATCH_1}" numero)
 if(NOT numero EQUAL versao)
-  message(FATAL_ERROR "the changelog begins with another version:\n${changelog}")
+  message(FATAL_ERROR "racional/racional.h says ${versao} (RACIONAL_VERSAO), "
+                      "and pacotes/changelog's first entry ${CMAKE_MATCH_1}: "
+                      "a release moves both, and one of them was not "
+                      "moved:\n${changelog}")
 endif()
 
 # man finds every page there, in each language.
