@@ -65,6 +65,22 @@ def manifesto_de(pe):
     return None
 
 
+def textos(descricao, interno, original, produto):
+    """The texts of a file's version information: what each file says of
+    itself, and what all of them share."""
+    return {
+        "CompanyName": "The racionais developers",
+        "FileDescription": descricao,
+        "FileVersion": VERSAO,
+        "InternalName": interno,
+        "LegalCopyright": "Copyright © 2026 The racionais developers. "
+        "Licença MIT.",
+        "OriginalFilename": original,
+        "ProductName": produto,
+        "ProductVersion": VERSAO,
+    }
+
+
 class Versao:
     """What Explorer shows in a file's properties: its version information,
     whose numbers are the project's and whose texts, in Portuguese (Brazil),
@@ -102,18 +118,9 @@ class Programa(Versao, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.pe = pefile.PE(f"{PASTA}/racionais.exe")
-        cls.TEXTOS = {
-            "CompanyName": "The racionais developers",
-            "FileDescription": "Soma, multiplica e compara duas frações "
-            "digitadas no console",
-            "FileVersion": VERSAO,
-            "InternalName": "racionais",
-            "LegalCopyright": "Copyright © 2026 The racionais developers. "
-            "Licença MIT.",
-            "OriginalFilename": "racionais.exe",
-            "ProductName": "racionais",
-            "ProductVersion": VERSAO,
-        }
+        cls.TEXTOS = textos("Soma, multiplica e compara duas frações "
+                            "digitadas no console", "racionais",
+                            "racionais.exe", "racionais")
 
     def manifesto(self):
         raiz = manifesto_de(self.pe)
@@ -144,18 +151,9 @@ class Dll(Versao, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.pe = pefile.PE(f"{KIT}/bin/libracional.dll")
-        cls.TEXTOS = {
-            "CompanyName": "The racionais developers",
-            "FileDescription": "Números racionais: frações de dois inteiros "
-            "de 32 bits",
-            "FileVersion": VERSAO,
-            "InternalName": "libracional",
-            "LegalCopyright": "Copyright © 2026 The racionais developers. "
-            "Licença MIT.",
-            "OriginalFilename": "libracional.dll",
-            "ProductName": "racional",
-            "ProductVersion": VERSAO,
-        }
+        cls.TEXTOS = textos("Números racionais: frações de dois inteiros "
+                            "de 32 bits", "libracional", "libracional.dll",
+                            "racional")
 
     def test_e_uma_dll(self):
         self.assertEqual(self.pe.VS_FIXEDFILEINFO[0].FileType, 2)  # VFT_DLL

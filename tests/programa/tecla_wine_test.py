@@ -25,7 +25,7 @@ import unittest
 # The tests leave nothing in the source tree, not even Python's cache of the
 # module that this one shares.
 sys.dont_write_bytecode = True
-from tecla_test import PRAZO, Terminal  # noqa: E402 pylint: disable=wrong-import-position
+from tecla_test import PRAZO, Terminal
 
 COMANDO = []  # the command that runs racionais.exe, set from the arguments
 PROMPTS = [b"1.a componente do 1.o", b"2.a componente do 1.o",
