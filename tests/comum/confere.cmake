@@ -60,6 +60,21 @@ function(do_pe arquivo campo lista)
   set(${lista} ${achados} PARENT_SCOPE)
 endfunction()
 
+# blocos_html(pagina json quantos): the blocks shown as typed (<pre>) of the
+# HTML page `pagina`, each as a browser shows it (pagina_html.py, run by
+# PYTHON_PEFILE), as a JSON array into `json`, and their number into
+# `quantos`.
+function(blocos_html pagina json quantos)
+  execute_process(
+    COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina_html.py
+            ${pagina}
+    OUTPUT_VARIABLE saida COMMAND_ERROR_IS_FATAL ANY)
+  string(JSON blocos GET "${saida}" blocos)
+  string(JSON n LENGTH "${blocos}")
+  set(${json} "${blocos}" PARENT_SCOPE)
+  set(${quantos} ${n} PARENT_SCOPE)
+endfunction()
+
 # bibliotecas_de(arquivo lista): the libraries that the program or shared
 # library `arquivo` needs, into the list `lista`: for PE (.exe, .dll) the DLLs
 # of its import table (do_pe); for ELF its NEEDED entries, as objdump -p

@@ -1,6 +1,6 @@
 # The Windows student who takes the developer's kit of the Windows packages,
-# unpacked into KIT, and builds with it each way that its readme gives, run
-# under wine.
+# unpacked into KIT, and builds with it each way that its readme gives and
+# each example of its page, run under wine.
 #
 # Run as: cmake -DKIT=<kit folder> -DTOOLCHAIN=<toolchain file>
 #               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
@@ -90,6 +90,61 @@ foreach(nome nulo nulo_static)
   if(NOT status EQUAL 0 OR NOT saida STREQUAL esperados)
     message(FATAL_ERROR "soma.c with NULL, ${nome}: status ${status}, the "
                         "bytes ${saida}, not ${esperados}")
+  endif()
+endforeach()
+
+# The examples of the kit's own page, in each language, as a browser shows
+# them: a run, whose commands follow the prompt C:\exemplo>, then the source
+# that it builds, in C and then in C++. Each command runs as printed, in a
+# folder of its own, with the kit's folder for C:\libracional and MinGW-w64's
+# compilers for gcc and g++; the program must print what the run shows, but
+# for the blank that ends each rational's line, which a page cannot show.
+function(exemplo_da_pagina nome execucao codigo)
+  set(pasta ${WORK}/${nome})
+  file(MAKE_DIRECTORY ${pasta})
+  set(prompt "C:\\\\exemplo> ")
+  if(NOT execucao MATCHES "^${prompt}([^\n]*)\n${prompt}([^\n]*)\n(.*)$")
+    message(FATAL_ERROR "${nome}: not a command that builds and one that "
+                        "runs:\n${execucao}")
+  endif()
+  separate_arguments(argumentos WINDOWS_COMMAND "${CMAKE_MATCH_1}")
+  set(executa ${CMAKE_MATCH_2})
+  string(REGEX REPLACE "(Racional: [^\n]*)" "\\1 " mostrado "${CMAKE_MATCH_3}")
+  list(POP_FRONT argumentos compilador)
+  set(compiladores gcc ${CC} g++ ${CXX})
+  list(FIND compiladores ${compilador} i)
+  if(NOT i EQUAL 0 AND NOT i EQUAL 2)
+    message(FATAL_ERROR "${nome}: a compiler that is not the kit's: ${compilador}")
+  endif()
+  math(EXPR i "${i} + 1")
+  list(GET compiladores ${i} compilador)
+  list(TRANSFORM argumentos REPLACE "^C:\\\\libracional\\\\" "${KIT}/")
+  set(fontes ${argumentos})
+  list(FILTER fontes INCLUDE REGEX "\\.(c|cpp)$")
+  if(NOT fontes MATCHES "^[a-z]+\\.(c|cpp)$")
+    message(FATAL_ERROR "${nome}: builds no one source: ${argumentos}")
+  endif()
+  file(WRITE ${pasta}/${fontes} "${codigo}")
+  corre(${CMAKE_COMMAND} -E chdir ${pasta} ${compilador} ${argumentos})
+  confere_saida(${pasta}/${executa} "${mostrado}" ${wine})
+endfunction()
+foreach(pagina racional.html racional-en.html)
+  blocos_html(${KIT}/doc/${pagina} blocos quantos)
+  set(exemplos 0)
+  math(EXPR ultimo "${quantos} - 2")
+  foreach(i RANGE ${ultimo})
+    string(JSON execucao GET "${blocos}" ${i})
+    if(execucao MATCHES "^C:\\\\exemplo> ")
+      math(EXPR i "${i} + 1")
+      math(EXPR exemplos "${exemplos} + 1")
+      string(JSON codigo GET "${blocos}" ${i})
+      string(MAKE_C_IDENTIFIER "${pagina}_${exemplos}" nome)
+      exemplo_da_pagina(${nome} "${execucao}" "${codigo}")
+    endif()
+  endforeach()
+  if(NOT exemplos EQUAL 2)
+    message(FATAL_ERROR "${pagina} has ${exemplos} examples, not a run and a "
+                        "program in C, then in C++")
   endif()
 endforeach()
 

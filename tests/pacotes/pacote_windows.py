@@ -16,7 +16,6 @@ FUNCTIONS the library's functions, separated by commas. It needs pefile (Debian
 package python3-pefile).
 """
 
-import html.parser
 import os
 import struct
 import subprocess
@@ -25,6 +24,12 @@ import unittest
 import xml.etree.ElementTree as ET
 
 import pefile
+
+# The page reader that the kit test shares, from the tests' common folder,
+# leaving no Python cache in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from pagina_html import Pagina
 
 PASTA = ""  # the program's .zip's folder, set from the arguments
 VERSAO = ""  # the project's version, set from the arguments
@@ -289,43 +294,34 @@ class Runtime(unittest.TestCase):
         self.assertEqual(sorted(importados - self.msvcrt), [], "not exported by msvcrt.dll")
 
 
-class Texto(html.parser.HTMLParser):
-    """The text of an HTML page as a browser shows it: its character
-    references read (mandoc writes every letter outside ASCII as one), its
-    tags, style and comments left out, and each run of blanks and line ends
-    one blank, as mandoc breaks lines where it likes."""
-
-    def __init__(self, caminho):
-        super().__init__(convert_charrefs=True)
-        self.partes = []
-        self.em_estilo = False
-        with open(caminho, encoding="utf-8") as pagina:
-            self.feed(pagina.read())
-        self.close()
-        self.texto = " ".join("".join(self.partes).split())  # blanks collapsed
-
-    def handle_starttag(self, tag, attrs):
-        self.em_estilo = tag == "style"
-
-    def handle_endtag(self, tag):
-        self.em_estilo = False
-
-    def handle_data(self, data):
-        if not self.em_estilo:
-            self.partes.append(data)
-
-
 class Manual(unittest.TestCase):
     """The man pages in doc/, which Windows opens in a browser: in Portuguese,
-    the page's own name, and in English, -en: the library's names every
-    function that the DLL exports and holds its examples, in C, C++ and
-    Python; the program's shows the dialogue."""
+    the page's own name, and in English, -en. The library's names every
+    function that the DLL exports and holds its examples, in C and C++ (the
+    kit test runs them); the program's shows the dialogue. Each is written
+    for Windows, links the other pages of its .zip and its readme, and shows
+    code as it is written."""
+
+    # What a page for Windows does not say: a shell's prompt or a program
+    # run from the current folder, pkg-config, a shared object, the terminal
+    # device, Linux's library folders, cron, a man page's section.
+    UNIX = [r"\$ ", r"\./[a-z]", r"pkg-config", r"\.so\b", r"/dev/", r"linux",
+            r"/usr/", r"\bcron\b", r"\b[a-z_]+\([1-8]\)"]
+    PAGINAS = {"racional.html": "racional-en.html", "racionais.html": "racionais-en.html"}
+    VEJA = ("VEJA TAMBÉM", "SEE ALSO")
+
+    def paginas(self):
+        """Each page, as (its .zip's folder, its name, the other language's)."""
+        for pasta, pagina in ((KIT, "racional.html"), (PASTA, "racionais.html")):
+            outra = self.PAGINAS[pagina]
+            yield pasta, pagina, outra
+            yield pasta, outra, pagina
 
     def test_o_manual_da_biblioteca_tem_cada_funcao_e_os_exemplos(self):
         for nome, titulos in (("racional.html", ("DESCRIÇÃO", "EXEMPLOS")),
                               ("racional-en.html", ("DESCRIPTION", "EXAMPLES"))):
             with self.subTest(nome):
-                texto = Texto(f"{KIT}/doc/{nome}").texto
+                texto = Pagina(f"{KIT}/doc/{nome}").texto
                 for titulo in titulos:
                     self.assertIn(titulo, texto)
                 for funcao in FUNCOES:
@@ -333,15 +329,49 @@ class Manual(unittest.TestCase):
                                      "no prototype")
                 for exemplo in ("#include <racional/racional.h>", "cria_racional(1, 2, &a);",
                                 "#include <racional/racional.hpp>",
-                                "lib = ctypes.CDLL("):
+                                "C:\\exemplo> gcc -static soma.c",
+                                f"MinGW-w64 {'of' if '-en' in nome else 'de'} "
+                                f"{SISTEMA[3:]} bits"):
                     self.assertIn(exemplo, texto)
 
     def test_o_manual_do_programa_mostra_o_dialogo(self):
         for nome, titulo in (("racionais.html", "O DIÁLOGO"), ("racionais-en.html", "THE DIALOGUE")):
             with self.subTest(nome):
-                texto = Texto(f"{PASTA}/doc/{nome}").texto
+                texto = Pagina(f"{PASTA}/doc/{nome}").texto
                 self.assertIn(titulo, texto)
                 self.assertIn("Insira a 2.a componente do 2.o numero:", texto)
+                self.assertIn("_getch", texto)
+
+    def test_nada_so_do_unix(self):
+        for pasta, nome, _ in self.paginas():
+            with self.subTest(nome):
+                texto = Pagina(f"{pasta}/doc/{nome}").texto
+                for unix in self.UNIX:
+                    self.assertNotRegex(texto, unix)
+
+    def test_cada_link_leva_a_um_arquivo_do_zip(self):
+        for pasta, nome, outra in self.paginas():
+            with self.subTest(nome):
+                pagina = Pagina(f"{pasta}/doc/{nome}")
+                todos = [link for links in pagina.links.values() for link in links]
+                for link in todos:
+                    alvo = os.path.normpath(os.path.join(pasta, "doc", link))
+                    self.assertTrue(alvo.startswith(pasta + os.sep), link)
+                    self.assertTrue(os.path.isfile(alvo), link)
+                veja = [link for titulo in self.VEJA for link in pagina.links.get(titulo, [])]
+                self.assertCountEqual(veja, [outra, "../LEIAME.txt"])
+
+    def test_o_codigo_e_mostrado_como_escrito(self):
+        # One line of the page per line of the code: no <br> of mandoc's
+        # inside a block, nor a line of it lost.
+        for pasta, nome, _ in self.paginas():
+            with self.subTest(nome):
+                pagina = Pagina(f"{pasta}/doc/{nome}")
+                self.assertTrue(pagina.blocos)
+                self.assertLessEqual(pagina.marcas_em_blocos, {"b", "i"})
+        codigo = "\n".join(Pagina(f"{KIT}/doc/racional.html").blocos)
+        self.assertIn("#include <stdlib.h>\n\n#include <racional/racional.h>\n\nint\n"
+                      "main(void)\n{\n    Racional a, b, soma;\n\n", codigo)
 
 
 class Leiame(unittest.TestCase):
