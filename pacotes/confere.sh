@@ -13,9 +13,10 @@
 #   * runs hardening-check on the program and the shared library that the
 #     racionais and libracional<major> packages hold, and checks that each
 #     of their objects is marked for control-flow protection;
-#   * lints every man page, in English and in Portuguese, with mandoc and
-#     with man --warnings (as lintian runs it), and fails on anything either
-#     says.
+#   * lints every man page, in English and in Portuguese, for Linux and for
+#     Windows, with mandoc and with man --warnings (as lintian runs it), and
+#     fails on anything either says;
+#   * fails if a commit changed or removed a release's ABI record.
 # With the MinGW-w64 compilers installed, the Windows .zip files, of 64 and of
 # 32 bits, are built twice too. It runs every check, and its last line names
 # those that failed, or says that none did.
@@ -198,24 +199,39 @@ echo "The man pages, under mandoc -Tlint and man --warnings:"
 # mandoc counts each accented letter of a UTF-8 page as an escape of several
 # bytes, so its line-length style notes are wrong for the Portuguese pages:
 # those are held to its warnings, the English ones to its style notes too.
-# They are read as the build fills them in, with the version.
-paginas=$temp/primeira/build/default/doc
-for manual in "$paginas"/*.[1-9] "$paginas"/pt_BR/*.[1-9]; do
+# They are read as each build fills them in, with the version and for its
+# platform: Linux's, and Windows', which become the HTML pages.
+construidas=$temp/primeira/build
+for manual in "$construidas"/{default,windows}/doc/{,pt_BR/}*.[1-9]; do
+  [[ -e $manual ]] || continue
+  nome=${manual#"$construidas"/}
   nivel=style
   [[ $manual == */pt_BR/* ]] && nivel=warning
-  echo "  ${manual#"$paginas"/}"
+  echo "  $nome"
   {
     mandoc -Tlint -W "$nivel" "$manual" 2>&1 || true
     LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
       man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null
   } | tee "$temp/manual" | sed 's/^/    /'
   if [[ -s $temp/manual ]]; then
-    echo "  ${manual#"$paginas"/} has faults" >&2
-    falha "the man page ${manual#"$paginas"/}"
+    echo "  $nome has faults" >&2
+    falha "the man page $nome"
   else
     echo "    clean"
   fi
 done
+
+# A release's ABI is recorded once, when it is made, and never edited: no
+# commit changes or removes a record of racional/abi.
+editados=$(git log --no-renames --diff-filter=MD --format= --name-only -- racional/abi)
+echo
+if [[ -n $editados ]]; then
+  echo "The ABI records changed or removed after their release:" >&2
+  sort -u <<<"$editados" | sed 's/^/  /' >&2
+  falha "the ABI records"
+else
+  echo "The ABI records of the releases: none changed since made"
+fi
 
 echo
 if ((${#falhas[@]} > 0)); then

@@ -5,8 +5,9 @@
 # version of the header they hold, man must find their pages in English and
 # in Portuguese, the program must carry no path to its libraries, the
 # packages must stand to one another as Debian's library packages do, and the
-# shared library's control files must be those of the library it holds. The root is left in ${WORK}/raiz, where a
-# project is built with the packages.
+# shared library's control files must be those of the library it holds, each
+# symbol at the version of the release that first exported it. The root is
+# left in ${WORK}/raiz, where a project is built with the packages.
 #
 # Run as: cmake -DDPKG=<dpkg> -DDPKG_DEB=<dpkg-deb>
 #               -DDPKG_SHLIBDEPS=<dpkg-shlibdeps>
@@ -212,6 +213,20 @@ file(READ ${WORK}/controle/shlibs shlibs)
 if(NOT shlibs MATCHES "^${soname} ${pacote_biblioteca} \\(>= [^)]+\\)\n$")
   message(FATAL_ERROR "the shlibs file of ${pacote_biblioteca}, whose library is "
                       "[${soname}], is:\n${shlibs}")
+endif()
+# And each symbol's version is that of the first release that exported it,
+# as the releases' ABI records in the tree tell (simbolos_test.py).
+execute_process(
+  COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/simbolos_test.py
+          ${CMAKE_CURRENT_LIST_DIR}/../../racional/abi ${WORK}/controle/symbols
+          ${WORK}/controle/shlibs
+  OUTPUT_VARIABLE relato
+  ERROR_VARIABLE relato
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the symbols of ${pacote_biblioteca} are not at the "
+                      "versions of the releases that first exported them:\n"
+                      "${relato}")
 endif()
 
 file(COPY ${programa} DESTINATION ${WORK}/programa)
