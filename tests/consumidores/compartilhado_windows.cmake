@@ -23,14 +23,14 @@ corre(${CMAKE_COMMAND} --build ${biblioteca})
 corre(${CMAKE_COMMAND} --install ${biblioteca} --prefix ${prefixo})
 file(GLOB_RECURSE executaveis RELATIVE ${prefixo} ${prefixo}/*.exe
      ${prefixo}/*.dll ${prefixo}/*.a)
-confere(${prefixo} executaveis racionais.exe libracional.dll
-        bin/libracional.dll lib/libracional.dll.a)
-do_pe(${prefixo}/bin/libracional.dll exporta simbolos)
+confere(${prefixo} executaveis racionais.exe ${nome_da_dll}
+        bin/${nome_da_dll} lib/libracional.dll.a)
+do_pe(${prefixo}/bin/${nome_da_dll} exporta simbolos)
 if(NOT simbolos)
-  message(FATAL_ERROR "pefile read no export in bin/libracional.dll")
+  message(FATAL_ERROR "pefile read no export in bin/${nome_da_dll}")
 endif()
-confere(libracional.dll simbolos ${FUNCOES})
-com_windows(cmake DLL ${prefixo}/bin/libracional.dll CMAKE
+confere(${nome_da_dll} simbolos ${FUNCOES})
+com_windows(cmake DLL ${prefixo}/bin/${nome_da_dll} CMAKE
             -Dracional_DIR=${prefixo}/lib/cmake/racional)
-com_windows(pkg-config DLL ${prefixo}/bin/libracional.dll PKG_CONFIG
+com_windows(pkg-config DLL ${prefixo}/bin/${nome_da_dll} PKG_CONFIG
             ${prefixo}/lib/pkgconfig)

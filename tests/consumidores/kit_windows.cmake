@@ -21,7 +21,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
 if(NOT KIT MATCHES " ")
   message(FATAL_ERROR "the kit's folder has no space: ${KIT}")
 endif()
-set(dll ${KIT}/bin/libracional.dll)
+set(dll ${KIT}/bin/${nome_da_dll})
 set(opcoes -I${KIT}/include -L${KIT}/lib)
 com_windows(gcc DLL ${dll} GCC ${opcoes} ${fonte_c}/main.c -lracional)
 com_windows(gcc-static GCC -static ${opcoes} ${fonte_c}/main.c -lracional)
@@ -150,7 +150,7 @@ endforeach()
 
 set(sem_espacos ${WORK}/libracional)
 file(COPY ${KIT}/ DESTINATION ${sem_espacos})
-com_windows(pkg-config DLL ${sem_espacos}/bin/libracional.dll PKG_CONFIG
+com_windows(pkg-config DLL ${sem_espacos}/bin/${nome_da_dll} PKG_CONFIG
             ${sem_espacos}/lib/pkgconfig)
 # dlltool leaves two empty files of its own in TMPDIR: the test's folder.
 file(MAKE_DIRECTORY ${WORK}/def)

@@ -26,11 +26,15 @@ import xml.etree.ElementTree as ET
 import pefile
 
 # The page reader that the kit test shares, from the tests' common folder,
-# leaving no Python cache in the source tree.
+# and the reader of the ABI records, from this one, leaving no Python cache
+# in the source tree.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(AQUI, "..", "comum"))
 from pagina_html import Pagina
+from simbolos_test import funcoes_do_registro, versao
 
+REGISTROS = os.path.join(AQUI, "..", "..", "racional", "abi")  # the releases' ABI
 PASTA = ""  # the program's .zip's folder, set from the arguments
 VERSAO = ""  # the project's version, set from the arguments
 KIT = ""  # the developer's .zip's folder, set from the arguments
@@ -55,6 +59,11 @@ WINDOWS_7_A_11 = {
     "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  # 8.1
     "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  # 10 and 11
 }
+
+
+def nome_da_dll():
+    """The DLL's name, after the major version, as MinGW's own libraries'."""
+    return f"libracional-{VERSAO.split('.')[0]}.dll"
 
 
 def manifesto_de(pe):
@@ -155,9 +164,9 @@ class Programa(Versao, unittest.TestCase):
 class Dll(Versao, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.pe = pefile.PE(f"{KIT}/bin/libracional.dll")
+        cls.pe = pefile.PE(f"{KIT}/bin/{nome_da_dll()}")
         cls.TEXTOS = textos("Números racionais: frações de dois inteiros "
-                            "de 32 bits", "libracional", "libracional.dll",
+                            "de 32 bits", "libracional", nome_da_dll(),
                             "racional")
 
     def test_e_uma_dll(self):
@@ -166,19 +175,39 @@ class Dll(Versao, unittest.TestCase):
 
 class Biblioteca(unittest.TestCase):
     def test_a_dll_exporta_as_funcoes_e_so_precisa_do_sistema(self):
-        dll = pefile.PE(f"{KIT}/bin/libracional.dll")
+        dll = pefile.PE(f"{KIT}/bin/{nome_da_dll()}")
         exportados = {simbolo.name.decode() for simbolo in dll.DIRECTORY_ENTRY_EXPORT.symbols}
         self.assertEqual(exportados, set(FUNCOES))
         # No C++ runtime, nor any DLL that a Windows without MinGW lacks.
         importados = {entrada.dll.decode().lower() for entrada in dll.DIRECTORY_ENTRY_IMPORT}
         self.assertEqual(importados, {"kernel32.dll", "msvcrt.dll"})
 
+    def test_os_ordinais_sao_os_das_versoes(self):
+        # Each function keeps the ordinal of the first release that exported
+        # it, in the order of this major version's ABI records, each
+        # release's new ones by name; the functions that no release has
+        # exported yet come after, by name. In the DLL and in its .def.
+        maior = int(VERSAO.split(".")[0])
+        registros = sorted((versao(nome[:-4]), nome) for nome in os.listdir(REGISTROS)
+                           if nome.endswith(".abi") and versao(nome[:-4])[0] == maior)
+        ordem = []
+        for _, nome in registros:
+            ordem += sorted(funcoes_do_registro(os.path.join(REGISTROS, nome)) - set(ordem))
+        ordem += sorted(set(FUNCOES) - set(ordem))
+        esperados = {funcao: ordinal for ordinal, funcao in enumerate(ordem, start=1)}
+        dll = pefile.PE(f"{KIT}/bin/{nome_da_dll()}")
+        self.assertEqual({simbolo.name.decode(): simbolo.ordinal
+                          for simbolo in dll.DIRECTORY_ENTRY_EXPORT.symbols}, esperados)
+        with open(f"{KIT}/lib/libracional.def", encoding="ascii") as arquivo:
+            linhas = [linha.split() for linha in arquivo if linha.strip()][2:]
+        self.assertEqual({nome: int(ordinal.lstrip("@")) for nome, ordinal in linhas}, esperados)
+
     def test_as_definicoes_nomeiam_a_dll_e_as_funcoes(self):
         # What another compiler's tools make an import library from: the
         # DLL's name, which that library must ask for, and its exports.
         with open(f"{KIT}/lib/libracional.def", encoding="ascii") as arquivo:
             linhas = [linha.split() for linha in arquivo if linha.strip()]
-        self.assertEqual(linhas[0][:2], ["LIBRARY", '"libracional.dll"'])
+        self.assertEqual(linhas[0][:2], ["LIBRARY", f'"{nome_da_dll()}"'])
         self.assertEqual(linhas[1], ["EXPORTS"])
         self.assertEqual(sorted(linha[0] for linha in linhas[2:]), sorted(FUNCOES))
 
@@ -229,7 +258,7 @@ class Arquitetura(unittest.TestCase):
 
     def test_cada_programa_e_biblioteca_e_da_maquina_do_zip(self):
         esperada = MAQUINAS[SISTEMA]
-        for caminho in (f"{PASTA}/racionais.exe", f"{KIT}/bin/libracional.dll"):
+        for caminho in (f"{PASTA}/racionais.exe", f"{KIT}/bin/{nome_da_dll()}"):
             with self.subTest(caminho):
                 pe = pefile.PE(caminho, fast_load=True)
                 self.assertEqual(hex(pe.FILE_HEADER.Machine), hex(esperada))
@@ -283,7 +312,7 @@ class Runtime(unittest.TestCase):
         self.assertEqual(faltam, [], "not exported by msvcrt.dll")
 
     def test_a_dll_so_importa_do_msvcrt_o_que_ele_exporta(self):
-        dll = pefile.PE(f"{KIT}/bin/libracional.dll")
+        dll = pefile.PE(f"{KIT}/bin/{nome_da_dll()}")
         importados = {
             importado.name.decode()
             for entrada in dll.DIRECTORY_ENTRY_IMPORT

@@ -35,7 +35,7 @@ confere(
   ${kit}/LEIAME.txt ${kit}/LICENSE.txt
   ${kit}/doc/racional.html ${kit}/doc/racional-en.html
   ${kit}/include/racional/racional.h ${kit}/include/racional/racional.hpp
-  ${kit}/bin/libracional.dll ${lib}/libracional.dll.a ${lib}/libracional.a
+  ${kit}/bin/${nome_da_dll} ${lib}/libracional.dll.a ${lib}/libracional.a
   ${lib}/libracional.def ${lib}/pkgconfig/racional.pc
   ${lib}/cmake/racional/racionalConfig.cmake
   ${lib}/cmake/racional/racionalConfigVersion.cmake
