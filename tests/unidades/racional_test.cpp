@@ -121,4 +121,15 @@ TEST(ImprimeRacional, UmaLinhaEmBrancoAntesEUmEspacoNoFim) {
             "\nRacional: 2147483647/-2147483648 \n");
 }
 
+// A null stream is standard output, as the C++ default argument is, for a
+// caller that has no FILE*; GoogleTest reads what reaches the descriptor.
+TEST(ImprimeRacional, SemFluxoNaSaidaPadrao) {
+  testing::internal::CaptureStdout();
+  imprime_racional({3, 4}, nullptr);
+  imprime_racional({-5, 6});
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\nRacional: 3/4 \n\nRacional: -5/6 \n");
+}
+
 }  // namespace
