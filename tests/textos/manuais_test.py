@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The Portuguese man pages against the English pages they translate.
 
-Usage: manuais_test.py DOC MAN FUNCTIONS
+Usage: manuais_test.py DOC MAN FUNCTIONS HEADER
 
 DOC is the folder of the English pages; their translations are in DOC/pt_BR.
 MAN is man, which sets each page as a reader sees it, where no word may be
 hyphenated: a broken identifier (b.de-nominador) reads as two. FUNCTIONS are
-the library's, separated by commas, as its header declares them: racional(3)
-must name each in its NAME and give its prototype in its SYNOPSIS, in each
+the library's, separated by commas, as the build read them from its header,
+HEADER: racional(3) must name each in its NAME, give its prototype in its
+SYNOPSIS as the header declares it, its types and its parameters' names, and
+say what it does in DESCRIPTION and what it returns in RETURN VALUE, in each
 language.
 Each page has a translation, written in UTF-8, and the two must agree on all
 that a translation keeps: the title line, but for the manual's name; the
@@ -30,6 +32,7 @@ import unittest
 DOC = []  # the folder of the English pages, set from the arguments
 MAN = []  # man, set from the arguments
 FUNCOES = []  # the library's functions, set from the arguments
+CABECALHO = []  # the library's header, set from the arguments
 
 # The name of each section in the translations.
 SECOES = {
@@ -148,19 +151,60 @@ def secoes_de(caminho):
     return {" ".join(argumentos(nome)): texto for nome, texto in zip(partes[1::2], partes[2::2])}
 
 
+def prototipo(texto):
+    """A declaration as C reads it: without the header's marks and a C++
+    default argument, each blank run one blank, a pointer's star by its
+    name."""
+    texto = re.sub(r"\b(RACIONAL_API|RACIONAL_NOEXCEPT)\b", "", texto)
+    texto = re.sub(r"\s*=\s*[^,)]+", "", texto)
+    texto = re.sub(r"\s*\*\s*", " *", texto)
+    texto = " ".join(texto.split())
+    return texto.replace("( ", "(").replace(" )", ")")
+
+
+def prototipos_do_cabecalho():
+    """{function: its prototype}, from the header's declarations."""
+    with open(CABECALHO[0], encoding="utf-8") as cabecalho:
+        declaracoes = re.findall(r"^RACIONAL_API (.*?);", cabecalho.read(), re.M | re.S)
+    return {re.search(r"(\w+)\(", d).group(1): prototipo(d) for d in map(prototipo, declaracoes)}
+
+
+def prototipos_da_sinopse(secao):
+    """{function: its prototype}, from the macros of a SYNOPSIS, each line's
+    arguments joined as roff sets them."""
+    texto = " ".join(
+        "".join(argumentos(linha.partition(" ")[2])).replace("\\-", "-")
+        for linha in secao.splitlines() if re.match(r"\.BI? ", linha)
+    )
+    return {re.search(r"(\w+)\(", p).group(1): prototipo(p)
+            for p in (parte.strip() for parte in texto.split(";"))
+            if re.match(r"\w+ \w+\(", p)}
+
+
 class Documentacao(unittest.TestCase):
-    def test_cada_funcao_tem_nome_e_prototipo_nas_duas_paginas(self):
+    # Each language's folder, and the names of the sections that racional(3)
+    # says each function in: NAME, SYNOPSIS, DESCRIPTION and RETURN VALUE.
+    PAGINAS = (("", ("NAME", "SYNOPSIS", "DESCRIPTION", "RETURN VALUE")),
+               ("pt_BR", ("NOME", "SINOPSE", "DESCRIÇÃO", "VALOR DE RETORNO")))
+
+    def test_o_cabecalho_declara_as_funcoes(self):
+        self.assertEqual(sorted(prototipos_do_cabecalho()), sorted(FUNCOES))
+
+    def test_cada_funcao_com_nome_prototipo_descricao_e_retorno_nas_duas_paginas(self):
         self.assertTrue(FUNCOES)
-        for pasta, nome, sinopse in ((DOC[0], "NAME", "SYNOPSIS"),
-                                     (os.path.join(DOC[0], "pt_BR"), "NOME", "SINOPSE")):
-            secoes = secoes_de(os.path.join(pasta, "racional.3"))
+        cabecalho = prototipos_do_cabecalho()
+        for pasta, (nome, sinopse, descricao, retorno) in self.PAGINAS:
+            secoes = secoes_de(os.path.join(DOC[0], pasta, "racional.3"))
+            prototipos = prototipos_da_sinopse(secoes[sinopse])
             for funcao in FUNCOES:
-                with self.subTest(pasta, funcao=funcao):
+                with self.subTest(pasta or "en", funcao=funcao):
                     self.assertRegex(secoes[nome], rf"(?:^|[\s,]){funcao}[\s,]",
                                      "not named in " + nome)
-                    self.assertRegex(secoes[sinopse],
-                                     rf'(?m)^\.BI? "(bool|int|void) {funcao}\(',
-                                     "no prototype in " + sinopse)
+                    self.assertEqual(prototipos.get(funcao), cabecalho[funcao],
+                                     "the header's prototype, in " + sinopse)
+                    for secao in (descricao, retorno):
+                        self.assertRegex(secoes[secao], rf"(?m)^\.BR {funcao} \(\)",
+                                         "said nothing of in " + secao)
 
 
 class Composicao(unittest.TestCase):
@@ -200,4 +244,5 @@ if __name__ == "__main__":
     DOC[:] = sys.argv[1:2]
     MAN[:] = sys.argv[2:3]
     FUNCOES[:] = sys.argv[3].split(",")
+    CABECALHO[:] = sys.argv[4:5]
     unittest.main(argv=sys.argv[:1], verbosity=2)
