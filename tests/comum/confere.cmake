@@ -112,12 +112,15 @@ endfunction()
 # What a script is told of the library by the build, which reads both from
 # the header: VERSAO, its version, MAJOR.MINOR.PATCH, and FUNCOES, its
 # functions, separated by commas, which this makes a list. From the version
-# follow the shared library's file, `so_real`, its SONAME, `so_nome`, the
+# follow its major and minor numbers, `maior` and `menor`, the shared
+# library's file, `so_real`, its SONAME, `so_nome`, the
 # Debian package that holds it, `pacote_biblioteca`, and the DLL's name on
 # Windows, `nome_da_dll`.
 string(REPLACE "," ";" FUNCOES "${FUNCOES}")
 if(DEFINED VERSAO)
-  string(REGEX MATCH "^[0-9]+" maior ${VERSAO})
+  string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" _ ${VERSAO})
+  set(maior ${CMAKE_MATCH_1})
+  set(menor ${CMAKE_MATCH_2})
   set(so_real libracional.so.${VERSAO})
   set(so_nome libracional.so.${maior})
   set(pacote_biblioteca libracional${maior})

@@ -63,7 +63,8 @@ endfunction()
 # options that follow, and runs it.
 function(com_cmake nome fonte)
   set(build ${WORK}/${nome})
-  corre(${CMAKE_COMMAND} -S ${fonte} -B ${build} -G ${GENERATOR} ${ARGN})
+  corre(${CMAKE_COMMAND} -S ${fonte} -B ${build} -G ${GENERATOR}
+        -DRACIONAL_PEDIDA=${maior}.${menor} ${ARGN})
   corre(${CMAKE_COMMAND} --build ${build})
   confere_saida(${build}/consumidor ${soma})
 endfunction()
@@ -157,7 +158,8 @@ function(com_windows nome)
   endif()
   if(DEFINED w_CMAKE)
     corre(${CMAKE_COMMAND} -S ${fonte_c} -B ${build} -G ${GENERATOR}
-          -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} ${w_CMAKE})
+          -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DRACIONAL_PEDIDA=${maior}.${menor}
+          ${w_CMAKE})
     corre(${CMAKE_COMMAND} --build ${build})
     set(programa ${build}/consumidor.exe)
   elseif(DEFINED w_GXX)

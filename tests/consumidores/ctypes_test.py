@@ -3,10 +3,11 @@
 plain names, as any language that calls C calls it; and the Python example of
 racional(3), in each language, run as the page shows it.
 
-Usage: ctypes_test.py LIBRARY DOC
+Usage: ctypes_test.py LIBRARY DOC HEADER
 
-LIBRARY is libracional.so.1; DOC the folder of the English man pages, whose
-translations are in DOC/pt_BR.
+LIBRARY is libracional.so.<major>; DOC the folder of the English man pages,
+whose translations are in DOC/pt_BR; HEADER the library's header, whose
+prototypes give each function's types to ctypes.
 """
 
 import ctypes
@@ -17,8 +18,15 @@ import sys
 import tempfile
 import unittest
 
+# The header's reader, from the tests' common folder, leaving no Python cache
+# in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from cabecalho import prototipos, tipos
+
 BIBLIOTECA = []  # the library's path, set from the arguments
 DOC = []  # the folder of the man pages, set from the arguments
+CABECALHO = []  # the library's header, set from the arguments
 
 
 class Racional(ctypes.Structure):
@@ -32,19 +40,26 @@ def par(racional):
     return (racional.numerador, racional.denominador)
 
 
+# Each C type of the header, as ctypes takes it; a FILE * is an address.
+CTYPES = {
+    "bool": ctypes.c_bool,
+    "int": ctypes.c_int,
+    "int32_t": ctypes.c_int32,
+    "void": None,
+    "Racional": Racional,
+    "Racional *": ctypes.POINTER(Racional),
+    "FILE *": ctypes.c_void_p,
+}
+
+
 def carrega():
+    """The library, each function of the header declared with its types."""
     lib = ctypes.CDLL(BIBLIOTECA[0])
-    ponteiro = ctypes.POINTER(Racional)
-    for nome, argumentos, resultado in [
-        ("cria_racional", [ctypes.c_int32, ctypes.c_int32, ponteiro], ctypes.c_bool),
-        ("soma_racionais", [Racional, Racional, ponteiro], ctypes.c_bool),
-        ("multiplica_racionais", [Racional, Racional, ponteiro], ctypes.c_bool),
-        ("racionais_iguais", [Racional, Racional], ctypes.c_int),
-        ("imprime_racional", [Racional, ctypes.c_void_p], None),
-    ]:
+    for nome, prototipo in prototipos(CABECALHO[0]).items():
+        resultado, argumentos = tipos(prototipo)
         funcao = getattr(lib, nome)
-        funcao.argtypes = argumentos
-        funcao.restype = resultado
+        funcao.argtypes = [CTYPES[tipo] for tipo in argumentos]
+        funcao.restype = CTYPES[resultado]
     return lib
 
 
@@ -185,4 +200,5 @@ class ExemploDaPagina(unittest.TestCase):
 if __name__ == "__main__":
     BIBLIOTECA[:] = sys.argv[1:2]
     DOC[:] = sys.argv[2:3]
+    CABECALHO[:] = sys.argv[3:4]
     unittest.main(argv=sys.argv[:1], verbosity=2)

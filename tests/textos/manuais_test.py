@@ -29,6 +29,12 @@ import subprocess
 import sys
 import unittest
 
+# The header's reader, from the tests' common folder, leaving no Python cache
+# in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from cabecalho import nome_de, prototipo, prototipos
+
 DOC = []  # the folder of the English pages, set from the arguments
 MAN = []  # man, set from the arguments
 FUNCOES = []  # the library's functions, set from the arguments
@@ -151,24 +157,6 @@ def secoes_de(caminho):
     return {" ".join(argumentos(nome)): texto for nome, texto in zip(partes[1::2], partes[2::2])}
 
 
-def prototipo(texto):
-    """A declaration as C reads it: without the header's marks and a C++
-    default argument, each blank run one blank, a pointer's star by its
-    name."""
-    texto = re.sub(r"\b(RACIONAL_API|RACIONAL_NOEXCEPT)\b", "", texto)
-    texto = re.sub(r"\s*=\s*[^,)]+", "", texto)
-    texto = re.sub(r"\s*\*\s*", " *", texto)
-    texto = " ".join(texto.split())
-    return texto.replace("( ", "(").replace(" )", ")")
-
-
-def prototipos_do_cabecalho():
-    """{function: its prototype}, from the header's declarations."""
-    with open(CABECALHO[0], encoding="utf-8") as cabecalho:
-        declaracoes = re.findall(r"^RACIONAL_API (.*?);", cabecalho.read(), re.M | re.S)
-    return {re.search(r"(\w+)\(", d).group(1): prototipo(d) for d in map(prototipo, declaracoes)}
-
-
 def prototipos_da_sinopse(secao):
     """{function: its prototype}, from the macros of a SYNOPSIS, each line's
     arguments joined as roff sets them."""
@@ -176,7 +164,7 @@ def prototipos_da_sinopse(secao):
         "".join(argumentos(linha.partition(" ")[2])).replace("\\-", "-")
         for linha in secao.splitlines() if re.match(r"\.BI? ", linha)
     )
-    return {re.search(r"(\w+)\(", p).group(1): prototipo(p)
+    return {nome_de(p): prototipo(p)
             for p in (parte.strip() for parte in texto.split(";"))
             if re.match(r"\w+ \w+\(", p)}
 
@@ -188,19 +176,19 @@ class Documentacao(unittest.TestCase):
                ("pt_BR", ("NOME", "SINOPSE", "DESCRIÇÃO", "VALOR DE RETORNO")))
 
     def test_o_cabecalho_declara_as_funcoes(self):
-        self.assertEqual(sorted(prototipos_do_cabecalho()), sorted(FUNCOES))
+        self.assertEqual(sorted(prototipos(CABECALHO[0])), sorted(FUNCOES))
 
     def test_cada_funcao_com_nome_prototipo_descricao_e_retorno_nas_duas_paginas(self):
         self.assertTrue(FUNCOES)
-        cabecalho = prototipos_do_cabecalho()
+        cabecalho = prototipos(CABECALHO[0])
         for pasta, (nome, sinopse, descricao, retorno) in self.PAGINAS:
             secoes = secoes_de(os.path.join(DOC[0], pasta, "racional.3"))
-            prototipos = prototipos_da_sinopse(secoes[sinopse])
+            da_sinopse = prototipos_da_sinopse(secoes[sinopse])
             for funcao in FUNCOES:
                 with self.subTest(pasta or "en", funcao=funcao):
                     self.assertRegex(secoes[nome], rf"(?:^|[\s,]){funcao}[\s,]",
                                      "not named in " + nome)
-                    self.assertEqual(prototipos.get(funcao), cabecalho[funcao],
+                    self.assertEqual(da_sinopse.get(funcao), cabecalho[funcao],
                                      "the header's prototype, in " + sinopse)
                     for secao in (descricao, retorno):
                         self.assertRegex(secoes[secao], rf"(?m)^\.BR {funcao} \(\)",
