@@ -15,29 +15,30 @@ typedef struct {
   int denominador;
 } Racional;
 
-static void cria_racional(int numerador, int denominador, Racional* destino) {
+static void c_cria_racional(int numerador, int denominador, Racional* destino) {
   if (denominador != 0) {
     destino->numerador = numerador;
     destino->denominador = denominador;
   }
 }
 
-static void soma_racionais(Racional a, Racional b, Racional* resultado) {
+static void c_soma_racionais(Racional a, Racional b, Racional* resultado) {
   resultado->denominador = a.denominador * b.denominador;
   resultado->numerador =
       a.numerador * b.denominador + b.numerador * a.denominador;
 }
 
-static void multiplica_racionais(Racional a, Racional b, Racional* resultado) {
+static void c_multiplica_racionais(Racional a, Racional b,
+                                   Racional* resultado) {
   resultado->denominador = a.denominador * b.denominador;
   resultado->numerador = a.numerador * b.numerador;
 }
 
-static int racionais_iguais(Racional a, Racional b) {
+static int c_racionais_iguais(Racional a, Racional b) {
   return a.numerador * b.denominador == a.denominador * b.numerador;
 }
 
-static void imprime_racional(Racional r) {
+static void c_imprime_racional(Racional r) {
   printf("\nRacional: %d/%d \n", r.numerador, r.denominador);
 }
 
@@ -99,22 +100,22 @@ int main(void) {
     fflush(stdout);
     scanf("%d", &componentes[i]);
   }
-  cria_racional(componentes[0], componentes[1], &numero1);
-  cria_racional(componentes[2], componentes[3], &numero2);
+  c_cria_racional(componentes[0], componentes[1], &numero1);
+  c_cria_racional(componentes[2], componentes[3], &numero2);
 
   printf("\n\n--- Numeros racionais criados ---\n");
-  imprime_racional(numero1);
-  imprime_racional(numero2);
+  c_imprime_racional(numero1);
+  c_imprime_racional(numero2);
 
   printf("\n\n--- Operacoes entre os numeros criados ---\n\n");
-  soma_racionais(numero1, numero2, &resultado);
+  c_soma_racionais(numero1, numero2, &resultado);
   printf("Operacao Soma");
-  imprime_racional(resultado);
-  multiplica_racionais(numero1, numero2, &resultado);
+  c_imprime_racional(resultado);
+  c_multiplica_racionais(numero1, numero2, &resultado);
   printf("\nOperacao Multiplicacao ");
-  imprime_racional(resultado);
+  c_imprime_racional(resultado);
 
-  if (racionais_iguais(numero1, numero2)) {
+  if (c_racionais_iguais(numero1, numero2)) {
     printf("\nOperacao Igualdade\nOs dois numeros inseridos sao iguais.\n");
   } else {
     printf("\nOperacao Igualdade\nOs dois numeros inseridos sao diferentes.\n");

@@ -7,7 +7,7 @@
 # Run as: cmake -DFONTES=<source dir> -DWORK=<scratch dir> -DNM=<nm>
 #         -P construcao_simples.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 set(limpo ${CMAKE_COMMAND} -E env --unset=CMAKE_BUILD_TYPE --unset=CFLAGS

@@ -11,7 +11,7 @@
 #     version up; any other, whatever abidiff's exit code calls it, needs a
 #     major release, with a new SONAME. A new major version starts a new line
 #     of records, compared with none before it;
-#   * MODO=confere: with this version's own record, which must exist and
+#   * MODO=compara: with this version's own record, which must exist and
 #     be the same, to the last function and type;
 #   * MODO=grava: it writes this version's record, which must not exist yet,
 #     when the release is made (doc/versoes.md), after the comparison above.
@@ -28,14 +28,14 @@
 # exports are described (--exported-interfaces-only), not those that the
 # C library's headers declare.
 #
-# Run as: cmake -DMODO=confere|grava -DFONTES=<source dir> -DVERSAO=<version>
+# Run as: cmake -DMODO=compara|grava -DFONTES=<source dir> -DVERSAO=<version>
 #         -DWORK=<scratch dir>
 #         -DABIDW=<abidw> -DABIDIFF=<abidiff> -DGENERATOR=<generator>
 #         -DCXX=<C++ compiler> -DCXX_ID=<its CMAKE_CXX_COMPILER_ID>
 #         [-DCXXFLAGS=<flags>] [-DLDFLAGS=<flags>] -P abi.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
 
 if(CXX_ID STREQUAL "GNU")
   set(base_apenas -femit-struct-debug-baseonly)
@@ -147,7 +147,7 @@ if(MODO STREQUAL "grava")
   endif()
   file(COPY_FILE ${lida} ${propria})
   message(STATUS "The ABI of ${soname} at ${VERSAO} is recorded in ${propria}")
-elseif(MODO STREQUAL "confere")
+elseif(MODO STREQUAL "compara")
   if(NOT EXISTS ${propria})
     message(FATAL_ERROR "Release ${VERSAO} has no ABI recorded in ${propria}: "
                         "the release records it with the target "

@@ -9,9 +9,9 @@
 # the dialogue and ctypes tests.
 #
 # Run as: cmake -DFONTES=<source dir> [-DCPACK=<cpack> -DDPKG_DEB=<dpkg-deb>]
-#               ... -P compartilhado.cmake (see comum.cmake)
+#               ... -P compartilhado.cmake (see consumo.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
 set(biblioteca ${WORK}/biblioteca)
 corre(${CMAKE_COMMAND} -S ${FONTES} -B ${biblioteca} -G ${GENERATOR}
@@ -24,7 +24,7 @@ corre(${CMAKE_COMMAND} --install ${biblioteca} --prefix ${prefixo})
 # The library, named after its version, and its two links.
 set(pasta ${prefixo}/${LIBDIR})
 file(GLOB bibliotecas RELATIVE ${pasta} ${pasta}/libracional*)
-confere(${pasta} bibliotecas libracional.so ${so_nome} ${so_real})
+tem_exatamente(${pasta} bibliotecas libracional.so ${so_nome} ${so_real})
 set(ligacoes libracional.so ${so_nome})
 set(alvos ${so_nome} ${so_real})
 foreach(ligacao alvo IN ZIP_LISTS ligacoes alvos)
@@ -43,7 +43,7 @@ endif()
 # What it exports: the library's functions, by their plain names, and
 # nothing else.
 exportados(${pasta}/${so_real} simbolos)
-confere(${so_real} simbolos ${FUNCOES})
+tem_exatamente(${so_real} simbolos ${FUNCOES})
 
 # The program of this build runs on it.
 confere_ligacao(${biblioteca}/racionais ${so_nome})

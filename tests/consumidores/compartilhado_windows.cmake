@@ -5,9 +5,9 @@
 # Run as: cmake -DFONTES=<source dir> -DTOOLCHAIN=<toolchain file>
 #               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
 #               -DPYTHON_PEFILE=<python with pefile>
-#               ... -P compartilhado_windows.cmake (see comum.cmake)
+#               ... -P compartilhado_windows.cmake (see consumo.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
 # Built for Windows and installed, the shared library is the DLL in bin/,
 # with its import library in lib/, and a copy beside the installed program,
@@ -23,13 +23,13 @@ corre(${CMAKE_COMMAND} --build ${biblioteca})
 corre(${CMAKE_COMMAND} --install ${biblioteca} --prefix ${prefixo})
 file(GLOB_RECURSE executaveis RELATIVE ${prefixo} ${prefixo}/*.exe
      ${prefixo}/*.dll ${prefixo}/*.a)
-confere(${prefixo} executaveis racionais.exe ${nome_da_dll}
+tem_exatamente(${prefixo} executaveis racionais.exe ${nome_da_dll}
         bin/${nome_da_dll} lib/libracional.dll.a)
 do_pe(${prefixo}/bin/${nome_da_dll} exporta simbolos)
 if(NOT simbolos)
   message(FATAL_ERROR "pefile read no export in bin/${nome_da_dll}")
 endif()
-confere(${nome_da_dll} simbolos ${FUNCOES})
+tem_exatamente(${nome_da_dll} simbolos ${FUNCOES})
 com_windows(cmake DLL ${prefixo}/bin/${nome_da_dll} CMAKE
             -Dracional_DIR=${prefixo}/lib/cmake/racional)
 com_windows(pkg-config DLL ${prefixo}/bin/${nome_da_dll} PKG_CONFIG

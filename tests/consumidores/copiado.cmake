@@ -7,9 +7,9 @@
 #
 # Run as: cmake -DFONTES=<source dir> -DCOMPILADORES=<C++ compilers,
 #         separated by commas> [-DWINE=... -DWINEPREFIX=...] ... -P
-#         copiado.cmake (see comum.cmake)
+#         copiado.cmake (see consumo.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
 set(pasta "${WORK}/Aulas de C/racionais")
 file(COPY ${FONTES}/racional/racional.h ${FONTES}/racional/racional.cpp

@@ -12,9 +12,9 @@
 # Run as: cmake -DBUILD=<build dir> -DCONFIG=<build type, in lower case>
 #               -DDOC=<the build's man pages> -DMESON=<meson> -DMAN=<man>
 #               -DGCC=<gcc> -DCLANG=<clang> -DGXX=<g++> -DCLANGXX=<clang++>
-#               ... -P instalado.cmake (see comum.cmake)
+#               ... -P instalado.cmake (see consumo.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
 # The examples of the man page `pagina`, each block between .EX and .EE as a
 # reader sees it, into `exemplo`_1, `exemplo`_2 and on, and their number into
@@ -68,7 +68,7 @@ corre(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefixo})
 # none of what only a Debian package needs.
 file(GLOB_RECURSE instalados RELATIVE ${prefixo} ${prefixo}/*)
 da_biblioteca(${CONFIG} biblioteca)
-confere(
+tem_exatamente(
   ${prefixo} instalados
   bin/racionais
   share/man/man1/racionais.1.gz

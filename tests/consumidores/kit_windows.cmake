@@ -4,9 +4,9 @@
 #
 # Run as: cmake -DKIT=<kit folder> -DTOOLCHAIN=<toolchain file>
 #               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
-#               ... -P kit_windows.cmake (see comum.cmake)
+#               ... -P kit_windows.cmake (see consumo.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
 # Built with the developer's kit of the Windows .zip, unpacked into KIT, a
 # folder whose path holds a space, as a student's documents' does, a

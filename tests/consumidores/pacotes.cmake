@@ -3,9 +3,9 @@
 # LIGACAO=estatica, fully static.
 #
 # Run as: cmake -DRAIZ=<root> -DLIGACAO=compartilhada|estatica
-#               ... -P pacotes.cmake (see comum.cmake)
+#               ... -P pacotes.cmake (see consumo.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
 # The packages' files, whose pkg-config file names /usr, under RAIZ.
 set(prefixo ${RAIZ}/usr)

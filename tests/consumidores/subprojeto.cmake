@@ -2,9 +2,9 @@
 # that its build makes the library and nothing else of ours, and that it
 # installs the library alone and leaves the packages to the project.
 #
-# Run as: cmake -DFONTES=<source dir> ... -P subprojeto.cmake (see comum.cmake)
+# Run as: cmake -DFONTES=<source dir> ... -P subprojeto.cmake (see consumo.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
 # The project builds the library alone, and installs it, with its CMake
 # package, pkg-config file and manual, and no more.
@@ -15,7 +15,7 @@ com_cmake(build ${SOURCE} ${com_cxx} -DRACIONAL_FONTES=${FONTES}
 # What the build made: its libraries, and its files that are named as our
 # programs are.
 file(GLOB_RECURSE feitos RELATIVE ${build} ${build}/*.a ${build}/*.so
-     ${build}/*.lib ${build}/*/racionais ${build}/*/unidades
+     ${build}/*.lib ${build}/*/racionais ${build}/*/racional_unidades
      ${build}/*/operacoes ${build}/*/dialogo_c)
 if(NOT feitos STREQUAL "racional/libracional.a")
   message(FATAL_ERROR "a subproject's build made: ${feitos}")
@@ -27,4 +27,4 @@ endif()
 corre(${CMAKE_COMMAND} --install ${build} --prefix ${prefixo})
 file(GLOB_RECURSE instalados RELATIVE ${prefixo} ${prefixo}/*)
 da_biblioteca(release biblioteca)
-confere(${prefixo} instalados ${biblioteca})
+tem_exatamente(${prefixo} instalados ${biblioteca})

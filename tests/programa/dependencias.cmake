@@ -5,7 +5,7 @@
 # Run as: cmake -DOBJDUMP=<objdump> [-DPYTHON_PEFILE=<python with pefile>]
 #         -DPROGRAMA=<executable> -P dependencias.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
 
 bibliotecas_de(${PROGRAMA} necessarias)
 message(STATUS "${PROGRAMA}: ${necessarias}")

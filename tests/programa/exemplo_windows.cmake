@@ -7,7 +7,7 @@
 #               -DSETSID=<setsid> -DWORK=<scratch dir> -P exemplo_windows.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})

@@ -23,7 +23,7 @@ const std::int32_t extremos[] = {
     0,     1,     -1,     2,     -2,     46340,      46341,  -46341,
     65535, 65536, -65536, 65537, minimo, minimo + 1, maximo, maximo - 1};
 
-void confere(Racional a, Racional b) {
+void compara_com_exato(Racional a, Racional b) {
   SCOPED_TRACE(testing::Message()
                << a.numerador << "/" << a.denominador << " and " << b.numerador
                << "/" << b.denominador);
@@ -55,7 +55,7 @@ TEST(Diferencial, TodasAsCombinacoesDosExtremos) {
     for (const std::int32_t ad : extremos) {
       for (const std::int32_t bn : extremos) {
         for (const std::int32_t bd : extremos) {
-          confere({an, ad}, {bn, bd});
+          compara_com_exato({an, ad}, {bn, bd});
           if (HasFailure()) {
             return;
           }
@@ -78,7 +78,7 @@ TEST(Diferencial, OperandosAoAcaso) {
     return static_cast<std::int32_t>(bits << (32 - l)) >> (32 - l);
   };
   for (int i = 0; i < 5000 && !HasFailure(); ++i) {
-    confere({campo(), campo()}, {campo(), campo()});
+    compara_com_exato({campo(), campo()}, {campo(), campo()});
   }
 }
 

@@ -12,10 +12,10 @@
 # Run as: cmake -DDPKG=<dpkg> -DDPKG_DEB=<dpkg-deb>
 #               -DDPKG_SHLIBDEPS=<dpkg-shlibdeps>
 #               -DDPKG_GENSYMBOLS=<dpkg-gensymbols> -DOBJDUMP=<objdump>
-#               -DMAN=<man> -DPYTHON=<python3> ... -P debian.cmake (see
-#               comum.cmake)
+#               -DMAN=<man> -DPYTHON=<python3> ... -P debs.cmake (see
+#               empacota.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/empacota.cmake)
 
 if(NOT pacotes MATCHES "^libracional-dev_[^;]*\\.deb;${pacote_biblioteca}_[^;]*\\.deb;racionais_[^;]*\\.deb$")
   message(FATAL_ERROR "expected racionais, ${pacote_biblioteca} and "
@@ -99,7 +99,7 @@ set(libracional-dev
     ${lib}/pkgconfig/racional.pc ${paginas_3}
     ${docs}/libracional-dev/copyright ${docs}/libracional-dev/changelog.gz)
 foreach(nome racionais ${pacote_biblioteca} libracional-dev)
-  confere(${nome} lista_${nome} ${${nome}})
+  tem_exatamente(${nome} lista_${nome} ${${nome}})
 endforeach()
 set(programa ${raiz}/usr/bin/${PROGRAMA})
 

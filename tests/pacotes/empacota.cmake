@@ -9,7 +9,7 @@
 # -DVERSAO=<project version> -DFUNCOES=<the library's functions> ... -P
 # <script>, with what the script itself names.
 
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B

@@ -8,9 +8,9 @@
 #
 # Run as: cmake -DPYTHON_PEFILE=<python with pefile>
 #               -DWINDOWS=<win64 or win32> -DMSVCRT=<msvcrt.dll> -DNM=<nm>
-#               ... -P windows.cmake (see comum.cmake)
+#               ... -P zips.cmake (see empacota.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/comum.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/empacota.cmake)
 
 if(NOT pacotes MATCHES
    "^libracional-dev-[^;]*-${WINDOWS}\\.zip;racionais-[^;]*-${WINDOWS}\\.zip$")
@@ -28,7 +28,7 @@ list(GET pastas 0 kit)
 list(GET pastas 1 pasta)
 set(lib ${kit}/lib)
 file(GLOB_RECURSE arquivos RELATIVE ${raiz} ${raiz}/*)
-confere(
+tem_exatamente(
   "${pacotes}" arquivos
   ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt
   ${pasta}/doc/racionais.html ${pasta}/doc/racionais-en.html

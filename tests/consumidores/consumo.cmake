@@ -14,7 +14,7 @@
 # -P <script>, with what the script itself names.
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/confere.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 set(prefixo ${WORK}/prefixo)

@@ -11,11 +11,12 @@ function(corre)
   endif()
 endfunction()
 
-# confere(o_que achados FILE...): fails unless the list named `achados`, what
-# `o_que` was found to hold, has exactly the files that follow, in any order.
+# tem_exatamente(o_que achados FILE...): fails unless the list named
+# `achados`, what `o_que` was found to hold, has exactly the files that
+# follow, in any order.
 # Included by the test scripts that check what was built, installed or
 # packaged, with what follows on versions, search paths and the man pages.
-function(confere o_que achados)
+function(tem_exatamente o_que achados)
   set(esperados ${ARGN})
   list(SORT ${achados})
   list(SORT esperados)
