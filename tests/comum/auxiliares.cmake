@@ -132,6 +132,19 @@ endif()
 # function's name.
 set(racional_paginas_3 racional ${FUNCOES})
 
+# pacote_cmake(pasta config arquivos TIPO...): the files of the library's
+# CMake package under `pasta`, for the kinds of library TIPO (compartilhada,
+# estatica) built in the configuration `config` (in lower case), into the
+# list `arquivos`.
+function(pacote_cmake pasta config arquivos)
+  set(lista ${pasta}/racionalConfig.cmake ${pasta}/racionalConfigVersion.cmake)
+  foreach(tipo ${ARGN})
+    list(APPEND lista ${pasta}/racional-${tipo}.cmake
+         ${pasta}/racional-${tipo}-${config}.cmake)
+  endforeach()
+  set(${arquivos} ${lista} PARENT_SCOPE)
+endfunction()
+
 # manuais_da_biblioteca(pasta arquivos): the files of the library's man pages
 # under `pasta`, the folder of the man pages, in each language, into the list
 # `arquivos`.

@@ -198,16 +198,13 @@ endfunction()
 # What a prefix holds of the static library, built in the configuration
 # `config` (in lower case), into the list `arquivos`.
 function(da_biblioteca config arquivos)
-  set(cmake ${LIBDIR}/cmake/racional)
+  pacote_cmake(${LIBDIR}/cmake/racional ${config} cmake estatica)
   manuais_da_biblioteca(share/man manual)
   set(${arquivos}
       include/racional/racional.h
       include/racional/racional.hpp
       ${LIBDIR}/libracional.a
-      ${cmake}/racionalConfig.cmake
-      ${cmake}/racionalConfigVersion.cmake
-      ${cmake}/racional-estatica.cmake
-      ${cmake}/racional-estatica-${config}.cmake
+      ${cmake}
       ${LIBDIR}/pkgconfig/racional.pc
       ${manual}
       share/doc/libracional-dev/copyright

@@ -89,13 +89,10 @@ set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
 set(${pacote_biblioteca} ${lib}/${so_nome} ${lib}/${so_real}
     ${docs}/${pacote_biblioteca}/copyright
     ${docs}/${pacote_biblioteca}/changelog.gz)
+pacote_cmake(${cmake} ${CONFIG} do_cmake compartilhada estatica)
 set(libracional-dev
     usr/include/racional/racional.h usr/include/racional/racional.hpp
-    ${lib}/libracional.so ${lib}/libracional.a
-    ${cmake}/racionalConfig.cmake ${cmake}/racionalConfigVersion.cmake
-    ${cmake}/racional-compartilhada.cmake
-    ${cmake}/racional-compartilhada-${CONFIG}.cmake
-    ${cmake}/racional-estatica.cmake ${cmake}/racional-estatica-${CONFIG}.cmake
+    ${lib}/libracional.so ${lib}/libracional.a ${do_cmake}
     ${lib}/pkgconfig/racional.pc ${paginas_3}
     ${docs}/libracional-dev/copyright ${docs}/libracional-dev/changelog.gz)
 foreach(nome racionais ${pacote_biblioteca} libracional-dev)

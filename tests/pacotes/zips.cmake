@@ -28,6 +28,7 @@ list(GET pastas 0 kit)
 list(GET pastas 1 pasta)
 set(lib ${kit}/lib)
 file(GLOB_RECURSE arquivos RELATIVE ${raiz} ${raiz}/*)
+pacote_cmake(${lib}/cmake/racional ${CONFIG} do_cmake compartilhada estatica)
 tem_exatamente(
   "${pacotes}" arquivos
   ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt
@@ -36,13 +37,7 @@ tem_exatamente(
   ${kit}/doc/racional.html ${kit}/doc/racional-en.html
   ${kit}/include/racional/racional.h ${kit}/include/racional/racional.hpp
   ${kit}/bin/${nome_da_dll} ${lib}/libracional.dll.a ${lib}/libracional.a
-  ${lib}/libracional.def ${lib}/pkgconfig/racional.pc
-  ${lib}/cmake/racional/racionalConfig.cmake
-  ${lib}/cmake/racional/racionalConfigVersion.cmake
-  ${lib}/cmake/racional/racional-compartilhada.cmake
-  ${lib}/cmake/racional/racional-compartilhada-${CONFIG}.cmake
-  ${lib}/cmake/racional/racional-estatica.cmake
-  ${lib}/cmake/racional/racional-estatica-${CONFIG}.cmake)
+  ${lib}/libracional.def ${lib}/pkgconfig/racional.pc ${do_cmake})
 foreach(texto ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt ${kit}/LEIAME.txt
               ${kit}/LICENSE.txt)
   file(READ ${raiz}/${texto} conteudo HEX)
