@@ -1,3 +1,11 @@
+# What every test script shares, which each includes first. What the build
+# knows, its tools and flags, a script reads from the file that the build
+# writes for it, DA_CONSTRUCAO (tests/CMakeLists.txt says what it holds), so
+# that a test's call names only what is its own.
+if(DEFINED DA_CONSTRUCAO)
+  include(${DA_CONSTRUCAO})
+endif()
+
 # Runs a command, and fails with all that it said unless it succeeds.
 function(corre)
   execute_process(

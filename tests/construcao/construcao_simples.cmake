@@ -4,7 +4,7 @@
 # presets build it: it must call the fortified printf family, which glibc
 # gives only to optimized code, as hardening-check looks for it.
 #
-# Run as: cmake -DFONTES=<source dir> -DWORK=<scratch dir> -DNM=<nm>
+# Run as: cmake -DDA_CONSTRUCAO=<the build's file> -DWORK=<scratch dir>
 #         -P construcao_simples.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)

@@ -28,11 +28,8 @@
 # exports are described (--exported-interfaces-only), not those that the
 # C library's headers declare.
 #
-# Run as: cmake -DMODO=compara|grava -DFONTES=<source dir> -DVERSAO=<version>
-#         -DWORK=<scratch dir>
-#         -DABIDW=<abidw> -DABIDIFF=<abidiff> -DGENERATOR=<generator>
-#         -DCXX=<C++ compiler> -DCXX_ID=<its CMAKE_CXX_COMPILER_ID>
-#         [-DCXXFLAGS=<flags>] [-DLDFLAGS=<flags>] -P abi.cmake
+# Run as: cmake -DDA_CONSTRUCAO=<the build's file> -DWORK=<scratch dir>
+#         -DMODO=compara|grava -P abi.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)

@@ -8,8 +8,7 @@
 # ${WORK}/prefixo and the program of that build in ${WORK}/biblioteca, for
 # the dialogue and ctypes tests.
 #
-# Run as: cmake -DFONTES=<source dir> [-DCPACK=<cpack> -DDPKG_DEB=<dpkg-deb>]
-#               ... -P compartilhado.cmake (see consumo.cmake)
+# Run as: cmake ... [-DEMPACOTA=ON] -P compartilhado.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
@@ -80,7 +79,7 @@ com_pkg_config(pkg-config COMPILA ${CXX} ${cxxflags} -std=c++11
 
 # Its Debian packages: the program, which runs with the shared library,
 # depends on the package that holds it.
-if(CPACK)
+if(EMPACOTA)
   corre(${CPACK} --config ${biblioteca}/CPackConfig.cmake -B ${WORK}/cpack
         -D CPACK_OUTPUT_FILE_PREFIX=${WORK}/pacotes)
   file(GLOB programa ${WORK}/pacotes/racionais_*.deb)

@@ -2,10 +2,7 @@
 # program beside its DLL, and builds the project in C with it, run under
 # wine.
 #
-# Run as: cmake -DFONTES=<source dir> -DTOOLCHAIN=<toolchain file>
-#               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
-#               -DPYTHON_PEFILE=<python with pefile>
-#               ... -P compartilhado_windows.cmake (see consumo.cmake)
+# Run as: cmake ... -P compartilhado_windows.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 

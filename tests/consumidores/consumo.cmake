@@ -4,14 +4,10 @@
 # under test (a sanitized library needs a sanitized link). Each includes
 # this, which clears its scratch folder WORK and sets up what follows.
 #
-# Every script is run as: cmake -DWORK=<scratch dir> -DSOURCE=<consumer
-# source> -DSETSID=<setsid> -DVERSAO=<version> -DFUNCOES=<functions>
-# [-DGENERATOR=...] [-DCXX=<compiler>] [-DCXXFLAGS=<flags>]
-# [-DLDFLAGS=<flags>] [-DCC=<C compiler>] [-DCFLAGS=<flags>]
-# [-DCLIBS=<libraries a C link needs>] [-DLIBDIR=<library folder>]
-# [-DPKG_CONFIG=<pkg-config>] [-DNM=<nm>] [-DOBJDUMP=<objdump>]
-# [-DPYTHON_PEFILE=<python with pefile>] ...
-# -P <script>, with what the script itself names.
+# Every script is run as: cmake -DDA_CONSTRUCAO=<the build's file>
+# -DWORK=<scratch dir> -DSOURCE=<consumer source> ... -P <script>, with what
+# the script itself names; the build's compilers, flags and tools come from
+# DA_CONSTRUCAO (see auxiliares.cmake).
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)

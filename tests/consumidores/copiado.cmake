@@ -5,8 +5,8 @@
 # error, with each compiler given; for Windows fully static, and run under
 # wine.
 #
-# Run as: cmake -DFONTES=<source dir> -DCOMPILADORES=<C++ compilers,
-#         separated by commas> [-DWINE=... -DWINEPREFIX=...] ... -P
+# Run as: cmake ... -DCOMPILADORES=<C++ compilers, separated by commas>
+#         -P copiado.cmake (see consumo.cmake)
 #         copiado.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)

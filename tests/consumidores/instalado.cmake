@@ -9,10 +9,7 @@
 # examples of racional(3), in C and C++; and a plugin that links the static
 # library in and must export its own function alone.
 #
-# Run as: cmake -DBUILD=<build dir> -DCONFIG=<build type, in lower case>
-#               -DDOC=<the build's man pages> -DMESON=<meson> -DMAN=<man>
-#               -DGCC=<gcc> -DCLANG=<clang> -DGXX=<g++> -DCLANGXX=<clang++>
-#               ... -P instalado.cmake (see consumo.cmake)
+# Run as: cmake ... -P instalado.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 

@@ -2,9 +2,7 @@
 # unpacked into KIT, and builds with it each way that its readme gives and
 # each example of its page, run under wine.
 #
-# Run as: cmake -DKIT=<kit folder> -DTOOLCHAIN=<toolchain file>
-#               -DDLLTOOL=<dlltool> -DWINE=<wine> -DWINEPREFIX=<wine prefix>
-#               ... -P kit_windows.cmake (see consumo.cmake)
+# Run as: cmake ... -DKIT=<kit folder> -P kit_windows.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 

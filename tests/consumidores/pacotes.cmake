@@ -2,8 +2,8 @@
 # them, as dpkg installed them into RAIZ: on the shared library, or, with
 # LIGACAO=estatica, fully static.
 #
-# Run as: cmake -DRAIZ=<root> -DLIGACAO=compartilhada|estatica
-#               ... -P pacotes.cmake (see consumo.cmake)
+# Run as: cmake ... -DRAIZ=<root> -DLIGACAO=compartilhada|estatica
+#               -P pacotes.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 

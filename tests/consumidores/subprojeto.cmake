@@ -2,7 +2,7 @@
 # that its build makes the library and nothing else of ours, and that it
 # installs the library alone and leaves the packages to the project.
 #
-# Run as: cmake -DFONTES=<source dir> ... -P subprojeto.cmake (see consumo.cmake)
+# Run as: cmake ... -P subprojeto.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 

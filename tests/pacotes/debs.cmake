@@ -9,11 +9,7 @@
 # symbol at the version of the release that first exported it. The root is
 # left in ${WORK}/raiz, where a project is built with the packages.
 #
-# Run as: cmake -DDPKG=<dpkg> -DDPKG_DEB=<dpkg-deb>
-#               -DDPKG_SHLIBDEPS=<dpkg-shlibdeps>
-#               -DDPKG_GENSYMBOLS=<dpkg-gensymbols> -DOBJDUMP=<objdump>
-#               -DMAN=<man> -DPYTHON=<python3> ... -P debs.cmake (see
-#               empacota.cmake)
+# Run as: cmake ... -P debs.cmake (see empacota.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/empacota.cmake)
 

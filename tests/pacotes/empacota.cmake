@@ -3,11 +3,9 @@
 # installs them under `raiz`, ${WORK}/raiz; it then puts the program they
 # hold in ${WORK}/programa, where the dialogue tests run it.
 #
-# Every script is run as: cmake -DCPACK=<cpack> -DBUILD=<build dir>
-# -DWORK=<scratch dir> -DPROGRAMA=<program file name>
-# -DLIBDIR=<library folder> -DCONFIG=<build type, in lower case>
-# -DVERSAO=<project version> -DFUNCOES=<the library's functions> ... -P
-# <script>, with what the script itself names.
+# Every script is run as: cmake -DDA_CONSTRUCAO=<the build's file>
+# -DWORK=<scratch dir> -DPROGRAMA=<program file name> -P <script>; the
+# build's tools come from DA_CONSTRUCAO (see auxiliares.cmake).
 
 include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
 

@@ -6,9 +6,7 @@
 # kit takes from the C runtime, the man pages as HTML and the readmes. The
 # kit is left in ${WORK}/raiz, where a project is built with it.
 #
-# Run as: cmake -DPYTHON_PEFILE=<python with pefile>
-#               -DWINDOWS=<win64 or win32> -DMSVCRT=<msvcrt.dll> -DNM=<nm>
-#               ... -P zips.cmake (see empacota.cmake)
+# Run as: cmake ... -P zips.cmake (see empacota.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/empacota.cmake)
 

@@ -2,8 +2,8 @@
 # library the system does not provide: it should need no more than the C
 # library.
 #
-# Run as: cmake -DOBJDUMP=<objdump> [-DPYTHON_PEFILE=<python with pefile>]
-#         -DPROGRAMA=<executable> -P dependencias.cmake
+# Run as: cmake -DDA_CONSTRUCAO=<the build's file> -DPROGRAMA=<executable>
+#         -P dependencias.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
 

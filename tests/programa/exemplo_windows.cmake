@@ -2,9 +2,9 @@
 # command after the prompt C:\racionais>, in the folder of the program's .zip,
 # by wine's cmd, must show what the program shows for the same numbers typed.
 #
-# Run as: cmake -DPASTA=<the program's .zip's folder, unpacked>
-#               -DPYTHON_PEFILE=<python> -DWINE=<wine> -DWINEPREFIX=<prefix>
-#               -DSETSID=<setsid> -DWORK=<scratch dir> -P exemplo_windows.cmake
+# Run as: cmake -DDA_CONSTRUCAO=<the build's file> -DWORK=<scratch dir>
+#               -DPASTA=<the program's .zip's folder, unpacked>
+#               -P exemplo_windows.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)

@@ -13,12 +13,12 @@
 # set and /run/user/<uid> does not exist, as under su, in a container or in
 # CI: wine runs without it, in these scripts and in the tests alike.
 #
-# Run as: cmake -DWINE=<wine> -DWINESERVER=<wineserver> -DPREFIXO=<prefix>
-#         -DSETSID=<setsid> -DACAO=prepara -DPROGRAMA=<program.exe>
-#         -P wine.cmake
-#         cmake -DWINESERVER=<wineserver> -DPREFIXO=<prefix> -DACAO=encerra
-#         -P wine.cmake
+# Run as: cmake -DDA_CONSTRUCAO=<the build's file> -DACAO=prepara
+#         -DPROGRAMA=<program.exe> -P wine.cmake
+#         cmake -DDA_CONSTRUCAO=<the build's file> -DACAO=encerra -P wine.cmake
 
+include(${DA_CONSTRUCAO})
+set(PREFIXO ${WINEPREFIX})
 set(ENV{WINEPREFIX} ${PREFIXO})
 set(ENV{WINEDEBUG} -all)
 unset(ENV{TMPDIR})
