@@ -1,0 +1,85 @@
+# What the folders of tests/ share to add their tests, which tests/CMakeLists.txt
+# includes.
+
+# racional_sob_wine(TESTE...): the tests that run a program built for
+# Windows, under wine, share the one wine server that programa/ starts for
+# the whole run.
+function(racional_sob_wine)
+  if(WIN32 AND RACIONAL_WINEPREFIX)
+    set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine)
+  endif()
+endfunction()
+
+# racional_dialogo(nome programa [NATIVO] [COM comando...]): the test `nome`,
+# the dialogue table of programa/dialogo_test.py run against the program
+# `programa`: by default one of this build's, under its emulator, with the
+# line ends of its platform; NATIVO, one that runs here as it is; COM, one
+# run by `comando` (valgrind).
+function(racional_dialogo nome programa)
+  cmake_parse_arguments(PARSE_ARGV 2 d "NATIVO" "" "COM")
+  set(tabela ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/programa/dialogo_test.py)
+  if(d_NATIVO)
+    add_test(NAME ${nome} COMMAND ${tabela} ${programa})
+  elseif(DEFINED d_COM)
+    add_test(NAME ${nome} COMMAND ${tabela} ${programa} ${d_COM})
+  else()
+    if(WIN32)
+      set(fins_de_linha --crlf)  # Windows text mode ends each line with CR LF
+    endif()
+    if(CMAKE_CROSSCOMPILING)
+      set(emulador --emulador)
+    endif()
+    add_test(NAME ${nome} COMMAND ${tabela} ${fins_de_linha} ${emulador} ${programa}
+                                  ${CMAKE_CROSSCOMPILING_EMULATOR})
+    racional_sob_wine(${nome})
+  endif()
+endfunction()
+
+# racional_prazos(): every test of the folder has a time limit, far above
+# what it takes, so that a hang fails with the test's name instead of holding
+# up the whole run. Each folder ends with it.
+function(racional_prazos)
+  get_property(testes DIRECTORY PROPERTY TESTS)
+  if(testes)
+    set_tests_properties(${testes} PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()
+
+# What the build knows, for the test scripts: the library's version and its
+# functions (separated by commas), the sources' and the build's folders, its
+# configuration, in lower case, and its man pages; its compilers, flags and
+# tools; what a C link needs besides (the sanitizers' C++ runtime); and, for
+# Windows, the toolchain file, wine and its prefix. A tool that this build
+# does not use is empty.
+# racional_escreve_da_construcao() writes it, at the end of tests/, when the
+# folders have found their tools.
+function(racional_escreve_da_construcao)
+  set(conhecidos
+      VERSAO ${PROJECT_VERSION} FUNCOES ${funcoes}
+      FONTES ${PROJECT_SOURCE_DIR} BUILD ${PROJECT_BINARY_DIR}
+      DOC ${PROJECT_BINARY_DIR}/doc LIBDIR ${CMAKE_INSTALL_LIBDIR}
+      GENERATOR ${CMAKE_GENERATOR} TOOLCHAIN "${CMAKE_TOOLCHAIN_FILE}"
+      CXX ${CMAKE_CXX_COMPILER} CXX_ID ${CMAKE_CXX_COMPILER_ID}
+      CXXFLAGS "${CMAKE_CXX_FLAGS}" CC "${CMAKE_C_COMPILER}" CFLAGS "${CMAKE_C_FLAGS}"
+      LDFLAGS "${CMAKE_EXE_LINKER_FLAGS}" CLIBS "${bibliotecas_c}"
+      NM ${CMAKE_NM} OBJDUMP ${CMAKE_OBJDUMP} DLLTOOL "${CMAKE_DLLTOOL}"
+      CPACK ${CMAKE_CPACK_COMMAND} SETSID ${RACIONAL_SETSID}
+      PYTHON ${Python3_EXECUTABLE} PYTHON_PEFILE "${python_pefile}"
+      PKG_CONFIG "${RACIONAL_PKG_CONFIG}" MESON "${RACIONAL_MESON}"
+      GCC "${RACIONAL_GCC}" CLANG "${RACIONAL_CLANG}" GXX "${RACIONAL_GXX}"
+      CLANGXX "${RACIONAL_CLANGXX}" MAN "${RACIONAL_MAN}"
+      DPKG "${RACIONAL_DPKG}" DPKG_DEB "${RACIONAL_DPKG_DEB}"
+      DPKG_SHLIBDEPS "${RACIONAL_DPKG_SHLIBDEPS}"
+      DPKG_GENSYMBOLS "${RACIONAL_DPKG_GENSYMBOLS}"
+      ABIDW "${RACIONAL_ABIDW}" ABIDIFF "${RACIONAL_ABIDIFF}"
+      WINE "${RACIONAL_WINE}" WINESERVER "${RACIONAL_WINESERVER}"
+      WINEPREFIX "${RACIONAL_WINEPREFIX}" WINDOWS "${RACIONAL_WINDOWS}"
+      MSVCRT "${RACIONAL_MSVCRT}")
+  set(conteudo "# Written by the build (tests/CMakeLists.txt) for the test scripts.\n")
+  while(conhecidos)
+    list(POP_FRONT conhecidos nome valor)
+    string(APPEND conteudo "set(${nome} [==[${valor}]==])\n")
+  endwhile()
+  string(APPEND conteudo "set(CONFIG [==[$<LOWER_CASE:$<CONFIG>>]==])\n")
+  file(GENERATE OUTPUT ${da_construcao} CONTENT "${conteudo}")
+endfunction()
