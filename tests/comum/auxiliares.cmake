@@ -1,10 +1,10 @@
-# What every test script shares, which each includes first. What the build
-# knows, its tools and flags, a script reads from the file that the build
-# writes for it, DA_CONSTRUCAO (tests/CMakeLists.txt says what it holds), so
-# that a test's call names only what is its own.
-if(DEFINED DA_CONSTRUCAO)
-  include(${DA_CONSTRUCAO})
-endif()
+# What every test script shares, which each includes first: running a
+# command, and checking what was built, installed or packaged, with what
+# follows on versions, search paths and the man pages. What the build knows,
+# its tools and flags, a script reads from the file that the build writes for
+# it, DA_CONSTRUCAO (tests/comum/registro.cmake says what it holds), so that a
+# test's call names only what is its own.
+include(${DA_CONSTRUCAO})
 
 # Runs a command, and fails with all that it said unless it succeeds.
 function(corre)
@@ -22,8 +22,6 @@ endfunction()
 # tem_exatamente(o_que achados FILE...): fails unless the list named
 # `achados`, what `o_que` was found to hold, has exactly the files that
 # follow, in any order.
-# Included by the test scripts that check what was built, installed or
-# packaged, with what follows on versions, search paths and the man pages.
 function(tem_exatamente o_que achados)
   set(esperados ${ARGN})
   list(SORT ${achados})
@@ -126,15 +124,13 @@ endfunction()
 # Debian package that holds it, `pacote_biblioteca`, and the DLL's name on
 # Windows, `nome_da_dll`.
 string(REPLACE "," ";" FUNCOES "${FUNCOES}")
-if(DEFINED VERSAO)
-  string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" _ ${VERSAO})
-  set(maior ${CMAKE_MATCH_1})
-  set(menor ${CMAKE_MATCH_2})
-  set(so_real libracional.so.${VERSAO})
-  set(so_nome libracional.so.${maior})
-  set(pacote_biblioteca libracional${maior})
-  set(nome_da_dll libracional-${maior}.dll)
-endif()
+string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" _ ${VERSAO})
+set(maior ${CMAKE_MATCH_1})
+set(menor ${CMAKE_MATCH_2})
+set(so_real libracional.so.${VERSAO})
+set(so_nome libracional.so.${maior})
+set(pacote_biblioteca libracional${maior})
+set(nome_da_dll libracional-${maior}.dll)
 
 # The library's man pages: racional(3), and a link to it under each
 # function's name.

@@ -21,7 +21,7 @@ corre(${CMAKE_COMMAND} --install ${biblioteca} --prefix ${prefixo})
 file(GLOB_RECURSE executaveis RELATIVE ${prefixo} ${prefixo}/*.exe
      ${prefixo}/*.dll ${prefixo}/*.a)
 tem_exatamente(${prefixo} executaveis racionais.exe ${nome_da_dll}
-        bin/${nome_da_dll} lib/libracional.dll.a)
+               bin/${nome_da_dll} lib/libracional.dll.a)
 do_pe(${prefixo}/bin/${nome_da_dll} exporta simbolos)
 if(NOT simbolos)
   message(FATAL_ERROR "pefile read no export in bin/${nome_da_dll}")

@@ -7,7 +7,6 @@
 #
 # Run as: cmake ... -DCOMPILADORES=<C++ compilers, separated by commas>
 #         -P copiado.cmake (see consumo.cmake)
-#         copiado.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 

@@ -18,17 +18,16 @@
 #         cmake -DDA_CONSTRUCAO=<the build's file> -DACAO=encerra -P wine.cmake
 
 include(${DA_CONSTRUCAO})
-set(PREFIXO ${WINEPREFIX})
-set(ENV{WINEPREFIX} ${PREFIXO})
+set(ENV{WINEPREFIX} ${WINEPREFIX})
 set(ENV{WINEDEBUG} -all)
 unset(ENV{TMPDIR})
 
 if(ACAO STREQUAL "prepara")
-  file(MAKE_DIRECTORY ${PREFIXO})
+  file(MAKE_DIRECTORY ${WINEPREFIX})
   # Both leave processes behind, which must not hold this script's pipes, nor
   # the terminal that the tests were started from: they run in a session of
   # their own.
-  set(relato ${PREFIXO}-prepara.txt)
+  set(relato ${WINEPREFIX}-prepara.txt)
   # A server that an earlier run left behind, stopped, would keep a new
   # one from starting.
   execute_process(COMMAND ${WINESERVER} --kill OUTPUT_QUIET ERROR_QUIET)
@@ -49,7 +48,7 @@ if(ACAO STREQUAL "prepara")
   endforeach()
   file(REMOVE ${relato})
 elseif(ACAO STREQUAL "encerra")
-  execute_process(COMMAND stat -c "%d %i" ${PREFIXO}
+  execute_process(COMMAND stat -c "%d %i" ${WINEPREFIX}
                   OUTPUT_VARIABLE numeros OUTPUT_STRIP_TRAILING_WHITESPACE)
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
