@@ -103,7 +103,7 @@ done
 echo
 echo "The shared library's symbols and shlibs files:"
 # Its package is named after the major version, which the header gives.
-versao_do_cabecalho=$(sed -n 's/^#define RACIONAL_VERSAO \([0-9]*\).*/\1/p' racional/racional.h)
+versao_do_cabecalho=$(sed -n 's/^#define RACIONAL_VERSAO \([0-9]*\).*/\1/p' racional/racional_plataforma.h)
 libracional=libracional$((versao_do_cabecalho / 10000))
 dpkg-deb -x "$temp"/primeira/build/default/pacotes/"$libracional"_*.deb "$temp/biblioteca"
 dpkg-deb -e "$temp"/primeira/build/default/pacotes/"$libracional"_*.deb "$temp/controle"

@@ -1,3 +1,17 @@
+// dialogo.cpp: o dialogo do programa, onde o tipo Racional e usado.
+//
+// A funcao dialogo, logo abaixo, mostra os passos: le os quatro numeros,
+// cria os dois racionais, mostra-os, soma, multiplica, compara e espera uma
+// tecla. Cada chamada ao tipo (cria_racional, imprime_racional,
+// soma_racionais, multiplica_racionais, racionais_iguais) esta nela.
+//
+// Uma primeira leitura pode pular o resto:
+//   - as funcoes auxiliares no fim deste arquivo, que escrevem os avisos e
+//     param o dialogo quando a saida falha;
+//   - leitura.cpp, que le um numero com seguranca (o scanf("%d") nao diz o
+//     que faz com um numero grande demais);
+//   - tecla_posix.cpp e tecla_windows.cpp, que esperam a tecla do fim.
+
 #include "principal/dialogo.hpp"
 
 #include <array>
@@ -9,11 +23,92 @@
 
 namespace {
 
-// The dialogue stops at the first write to its output that fails, whatever
-// the output would take next: each write below is made only while none has
-// failed, which the stream's error flag records, so that the dialogue need
-// test for a failure only where it must stop, and no later text reaches an
-// output that recovers.
+void escreve(std::FILE* saida, const char* texto);
+void escreve_racional(std::FILE* saida, Racional r);
+bool mostra(std::FILE* saida);
+int falha_de_escrita(std::FILE* erros);
+void avisa_leitura(std::FILE* erros, Leitura leitura, int componente,
+                   int numero);
+void avisa_denominador_zero(std::FILE* erros, int numero);
+void mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
+                     Racional resultado, bool exato, const char* aviso);
+
+}  // namespace
+
+int dialogo(std::FILE* entrada, std::FILE* saida, std::FILE* erros,
+            void (*espera)()) {
+  // 1. Le os quatro numeros, na ordem digitada: o numerador e o denominador
+  // do 1.o numero, depois os do 2.o. Uma leitura que nao da um numero deixa
+  // a sua componente em 0.
+  std::array<std::int32_t, 4> componentes{};
+  for (std::size_t i = 0; i < componentes.size(); ++i) {
+    const int componente = static_cast<int>(i % 2) + 1;
+    const int numero = static_cast<int>(i / 2) + 1;
+    std::fprintf(saida,
+                 "\nInsira a %d.a componente do %d.o numero: ", componente,
+                 numero);
+    if (!mostra(saida)) {
+      return falha_de_escrita(erros);
+    }
+    avisa_leitura(erros, le_inteiro(entrada, &componentes[i]), componente,
+                  numero);
+  }
+
+  // 2. Cria os dois racionais. Um numero recusado pelo denominador 0 fica
+  // com o valor inicial, 0/1.
+  Racional numero1{0, 1};
+  Racional numero2{0, 1};
+  if (!cria_racional(componentes[0], componentes[1], &numero1)) {
+    avisa_denominador_zero(erros, 1);
+  }
+  if (!cria_racional(componentes[2], componentes[3], &numero2)) {
+    avisa_denominador_zero(erros, 2);
+  }
+
+  // 3. Mostra os dois.
+  escreve(saida, "\n\n--- Numeros racionais criados ---\n");
+  escreve_racional(saida, numero1);
+  escreve_racional(saida, numero2);
+
+  // 4. Soma e multiplica. Cada operacao diz se o resultado e exato; quando
+  // nao e, um aviso vem depois dele.
+  escreve(saida, "\n\n--- Operacoes entre os numeros criados ---\n\n");
+  Racional resultado{0, 1};
+  bool exato = soma_racionais(numero1, numero2, &resultado);
+  mostra_operacao(saida, erros, "Operacao Soma", resultado, exato,
+                  "Aviso: a soma excede o intervalo de 32 bits; o resultado "
+                  "mostrado nao e exato.\n");
+  exato = multiplica_racionais(numero1, numero2, &resultado);
+  mostra_operacao(saida, erros, "\nOperacao Multiplicacao ", resultado, exato,
+                  "Aviso: o produto excede o intervalo de 32 bits; o "
+                  "resultado mostrado nao e exato.\n");
+
+  // 5. Compara.
+  if (racionais_iguais(numero1, numero2) != 0) {
+    escreve(saida,
+            "\nOperacao Igualdade\nOs dois numeros inseridos sao iguais.\n");
+  } else {
+    escreve(
+        saida,
+        "\nOperacao Igualdade\nOs dois numeros inseridos sao diferentes.\n");
+  }
+
+  // 6. Espera uma tecla, depois de mostrar tudo.
+  if (!mostra(saida)) {
+    return falha_de_escrita(erros);
+  }
+  espera();
+  return 0;
+}
+
+// As funcoes auxiliares. Uma primeira leitura pode parar aqui.
+
+namespace {
+
+// O dialogo para na primeira escrita que falhar. Cada escrita abaixo so e
+// feita enquanto nenhuma falhou, o que o indicador de erro do stream
+// guarda. Assim o dialogo so testa a falha onde precisa parar, e nenhum
+// texto depois dela chega a uma saida que volte a funcionar.
 
 void escreve(std::FILE* saida, const char* texto) {
   if (std::ferror(saida) == 0) {
@@ -27,9 +122,9 @@ void escreve_racional(std::FILE* saida, Racional r) {
   }
 }
 
-// Shows what the dialogue has written so far, so that the console shows a
-// prompt before its read and a result before the warning on it. Returns false
-// when the output could not be written.
+// Mostra o que o dialogo escreveu ate aqui: a pergunta antes da sua
+// leitura, e um resultado antes do aviso sobre ele. Devolve false quando
+// a saida nao pode ser escrita.
 bool mostra(std::FILE* saida) {
   return std::fflush(saida) == 0 && std::ferror(saida) == 0;
 }
@@ -39,9 +134,10 @@ int falha_de_escrita(std::FILE* erros) {
   return 1;
 }
 
-// Each warning is flushed as soon as it is written, so that it stands right
-// after the step it concerns even where standard error is buffered, as the
-// Windows C runtime buffers it when it is not a console.
+// Cada aviso e esvaziado (fflush) logo que escrito, para ficar logo depois
+// do passo a que se refere. Isso vale mesmo quando a saida de erros guarda
+// o texto antes de escreve-lo, como o runtime de C do Windows faz quando
+// ela nao e um console.
 
 void avisa_leitura(std::FILE* erros, Leitura leitura, int componente,
                    int numero) {
@@ -78,8 +174,8 @@ void avisa_denominador_zero(std::FILE* erros, int numero) {
   std::fflush(erros);
 }
 
-// Shows an operation's heading and result, then, when the result is not
-// exact and the output took it, the warning that says so.
+// Mostra o titulo e o resultado de uma operacao. Depois, quando o resultado
+// nao e exato e a saida o recebeu, o aviso que diz isso.
 void mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
                      Racional resultado, bool exato, const char* aviso) {
   escreve(saida, titulo);
@@ -91,62 +187,3 @@ void mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
 }
 
 }  // namespace
-
-int dialogo(std::FILE* entrada, std::FILE* saida, std::FILE* erros,
-            void (*espera)()) {
-  // In the order typed: numerator and denominator of the first number, then
-  // of the second. A read that yields no number leaves its component at 0.
-  std::array<std::int32_t, 4> componentes{};
-  for (std::size_t i = 0; i < componentes.size(); ++i) {
-    const int componente = static_cast<int>(i % 2) + 1;
-    const int numero = static_cast<int>(i / 2) + 1;
-    std::fprintf(saida,
-                 "\nInsira a %d.a componente do %d.o numero: ", componente,
-                 numero);
-    if (!mostra(saida)) {
-      return falha_de_escrita(erros);
-    }
-    avisa_leitura(erros, le_inteiro(entrada, &componentes[i]), componente,
-                  numero);
-  }
-
-  // A number refused for its zero denominator keeps this starting value.
-  Racional numero1{0, 1};
-  Racional numero2{0, 1};
-  if (!cria_racional(componentes[0], componentes[1], &numero1)) {
-    avisa_denominador_zero(erros, 1);
-  }
-  if (!cria_racional(componentes[2], componentes[3], &numero2)) {
-    avisa_denominador_zero(erros, 2);
-  }
-
-  escreve(saida, "\n\n--- Numeros racionais criados ---\n");
-  escreve_racional(saida, numero1);
-  escreve_racional(saida, numero2);
-
-  escreve(saida, "\n\n--- Operacoes entre os numeros criados ---\n\n");
-  Racional resultado{0, 1};
-  bool exato = soma_racionais(numero1, numero2, &resultado);
-  mostra_operacao(saida, erros, "Operacao Soma", resultado, exato,
-                  "Aviso: a soma excede o intervalo de 32 bits; o resultado "
-                  "mostrado nao e exato.\n");
-  exato = multiplica_racionais(numero1, numero2, &resultado);
-  mostra_operacao(saida, erros, "\nOperacao Multiplicacao ", resultado, exato,
-                  "Aviso: o produto excede o intervalo de 32 bits; o "
-                  "resultado mostrado nao e exato.\n");
-
-  if (racionais_iguais(numero1, numero2) != 0) {
-    escreve(saida,
-            "\nOperacao Igualdade\nOs dois numeros inseridos sao iguais.\n");
-  } else {
-    escreve(
-        saida,
-        "\nOperacao Igualdade\nOs dois numeros inseridos sao diferentes.\n");
-  }
-
-  if (!mostra(saida)) {
-    return falha_de_escrita(erros);
-  }
-  espera();
-  return 0;
-}

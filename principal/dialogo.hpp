@@ -1,16 +1,16 @@
-// The program's dialogue: it asks for two fractions, shows them, their sum and
-// their product, says whether they are equal and waits for a key.
+// O dialogo do programa: pede duas fracoes, mostra-as, mostra a soma e o
+// produto delas, diz se sao iguais e espera uma tecla.
 
 #ifndef PRINCIPAL_DIALOGO_HPP_
 #define PRINCIPAL_DIALOGO_HPP_
 
 #include <cstdio>
 
-// Runs the dialogue once: reads the four numbers from `entrada`, writes the
-// dialogue to `saida` and a warning for each problem with the input or the
-// results to `erros`, then calls `espera` to wait for a key. Returns the exit
-// status: 0, or 1 when `saida` could not be written, which it reports on
-// `erros` before it stops.
+// Faz o dialogo uma vez: le os quatro numeros de `entrada`, escreve o
+// dialogo em `saida` e, em `erros`, um aviso para cada problema da entrada
+// ou dos resultados; depois chama `espera`, que espera uma tecla. Devolve o
+// codigo de saida do programa: 0, ou 1 quando `saida` nao pode ser escrita,
+// o que ele avisa em `erros` antes de parar.
 int dialogo(std::FILE* entrada, std::FILE* saida, std::FILE* erros,
             void (*espera)());
 

@@ -1,3 +1,5 @@
+// A leitura de um numero; o seu contrato esta em leitura.hpp.
+
 #include "principal/leitura.hpp"
 
 #include <cstdint>
@@ -6,13 +8,14 @@ namespace {
 
 bool e_digito(int c) { return c >= '0' && c <= '9'; }
 
-// isspace in the "C" locale, the one the program runs in: blank, \t, \n, \v,
-// \f and \r.
+// O isspace da localidade "C", a do programa: espaco, \t, \n, \v, \f e
+// \r.
 bool e_espaco(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The character that follows a run skipped by fscanf("%*[...]"), given that
-// call's result: a conversion that stores nothing returns 0, or EOF when the
-// input ended (or failed) before it, and then nothing follows the run.
+// O caractere que vem depois de uma fila pulada por fscanf("%*[...]"),
+// dado o resultado dessa chamada. Uma conversao que nao guarda nada devolve
+// 0, ou EOF quando a entrada terminou (ou falhou) antes dela; ai nada vem
+// depois da fila.
 int depois_do_salto(std::FILE* entrada, int salto) {
   return salto == EOF ? EOF : std::getc(entrada);
 }
@@ -36,11 +39,12 @@ Leitura le_inteiro(std::FILE* entrada, std::int32_t* destino) noexcept {
     return Leitura::nao_numero;
   }
 
-  // Leading zeros change nothing, and once the magnitude passes the largest
-  // one allowed (2^31 for a negative number, 2^31 - 1 otherwise) no digit can
-  // bring it back: both runs are skipped with scanf's %*[...], which reads
-  // without storing, so any run of digits costs constant memory, and far less
-  // time than a getc per byte. The magnitude never exceeds 10 * 2^31 + 9.
+  // Zeros a esquerda nao mudam nada. E depois que o modulo passa do maior
+  // permitido (2^31 para um numero negativo, 2^31 - 1 para os outros),
+  // nenhum digito o traz de volta. As duas filas sao puladas com o %*[...]
+  // do scanf, que le sem guardar: qualquer fila de digitos gasta a mesma
+  // memoria, e muito menos tempo que um getc por byte. O modulo nunca passa
+  // de 10 * 2^31 + 9.
   if (c == '0') {
     c = depois_do_salto(entrada, std::fscanf(entrada, "%*[0]"));
   }
@@ -59,7 +63,7 @@ Leitura le_inteiro(std::FILE* entrada, std::int32_t* destino) noexcept {
   if (magnitude > maximo) {
     return Leitura::fora_do_intervalo;
   }
-  // Negating in unsigned arithmetic is modular, so -2^31 comes out exactly.
+  // Trocar o sinal sem sinal (unsigned) e modular, entao -2^31 sai exato.
   const auto bits = static_cast<std::uint32_t>(magnitude);
   *destino = static_cast<std::int32_t>(negativo ? 0U - bits : bits);
   return Leitura::lido;

@@ -1,4 +1,5 @@
-// The dialogue's number reader: scanf("%d") made safe for any input.
+// A leitura de um numero do dialogo: o scanf("%d"), seguro com qualquer
+// entrada. Uma primeira leitura pode pular este arquivo e leitura.cpp.
 
 #ifndef PRINCIPAL_LEITURA_HPP_
 #define PRINCIPAL_LEITURA_HPP_
@@ -6,28 +7,28 @@
 #include <cstdint>
 #include <cstdio>
 
-// How a read of one integer ended.
+// Como terminou a leitura de um inteiro.
 enum class Leitura {
-  lido,               // a 32-bit integer was read and stored
-  nao_numero,         // the next character cannot begin a number
-  fim_da_entrada,     // the input ended (or failed) before a number
-  fora_do_intervalo,  // the number does not fit in 32 bits
+  lido,               // um inteiro de 32 bits foi lido e guardado
+  nao_numero,         // o proximo caractere nao pode comecar um numero
+  fim_da_entrada,     // a entrada terminou (ou falhou) antes de um numero
+  fora_do_intervalo,  // o numero nao cabe em 32 bits
 };
 
-// Reads one decimal integer from `entrada` by the rules of scanf("%d"): white
-// space (as isspace) is skipped, an optional sign is taken, then the decimal
-// digits up to the first character that is not one, which stays in the input.
-// It stores the value into `*destino` only when the result is `lido`.
+// Le um inteiro decimal de `entrada` pelas regras do scanf("%d"): pula os
+// espacos (os de isspace), aceita um sinal, e le os digitos ate o primeiro
+// caractere que nao e digito, que fica na entrada. So guarda o valor em
+// `*destino` quando o resultado e `lido`.
 //
-// Where it differs from scanf:
+// Onde ela difere do scanf:
 //
-//   * A number outside the 32-bit range is consumed whole and refused with
-//     `fora_do_intervalo` (scanf's behaviour there is undefined).
-//   * It uses constant memory however long the run of digits is.
+//   * Um numero fora dos 32 bits e lido inteiro e recusado com
+//     `fora_do_intervalo` (o que o scanf faz ai nao e definido).
+//   * Usa a mesma memoria, por mais longa que seja a fila de digitos.
 //
-// As with scanf, a sign not followed by a digit is consumed and the read fails;
-// a character that cannot begin a number stays in the input, so the next read
-// fails on it again.
+// Como no scanf, um sinal sem digito depois e consumido, e a leitura falha;
+// um caractere que nao pode comecar um numero fica na entrada, e a proxima
+// leitura falha nele de novo.
 Leitura le_inteiro(std::FILE* entrada, std::int32_t* destino) noexcept;
 
 #endif  // PRINCIPAL_LEITURA_HPP_

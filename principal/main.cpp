@@ -1,5 +1,6 @@
-// racionais: shows the rational number type at work on two fractions typed
-// at the console.
+// racionais: mostra o tipo Racional em funcionamento, com duas fracoes
+// digitadas no console. O main so liga o dialogo (dialogo.cpp, onde o tipo
+// e usado) ao console e a espera da tecla do fim.
 
 #include <cstdio>
 

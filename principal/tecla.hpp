@@ -1,12 +1,13 @@
-// The wait for one keystroke that ends the dialogue: the one piece of the
-// program that each platform provides in a file of its own.
+// A espera de uma tecla, que termina o dialogo: a unica parte do programa
+// que cada plataforma faz num arquivo seu (tecla_posix.cpp,
+// tecla_windows.cpp). Uma primeira leitura pode pular esses arquivos.
 
 #ifndef PRINCIPAL_TECLA_HPP_
 #define PRINCIPAL_TECLA_HPP_
 
-// Waits for one key pressed at the console: read straight from the console,
-// never from standard input, not echoed and without waiting for Enter; the
-// key's value is ignored. Returns at once when there is no console to read.
+// Espera uma tecla apertada no console. Ela e lida direto do console, nunca
+// da entrada padrao; nao aparece na tela, e nao precisa de Enter. O valor da
+// tecla nao importa. Volta na hora quando nao ha console para ler.
 void espera_tecla() noexcept;
 
 #endif  // PRINCIPAL_TECLA_HPP_

@@ -1,5 +1,6 @@
-// The key wait on POSIX: one key read from the controlling terminal, with the
-// terminal put back as it was on every way out.
+// A espera da tecla no Linux e nos outros POSIX: uma tecla lida do terminal
+// do programa, e o terminal devolvido como estava em toda saida. Uma
+// primeira leitura pode pular este arquivo.
 
 #include "principal/tecla.hpp"
 
@@ -16,9 +17,10 @@ namespace {
 
 constexpr unsigned char escape = 0x1b;
 
-// The terminal waited on and its modes before the wait, for the handler below;
-// both are set before the handler is installed and kept until it is removed.
-// A signal handler can reach nothing else, hence the globals.
+// O terminal da espera e os seus modos de antes dela, para o tratador de
+// sinal abaixo. Os dois sao guardados antes de o tratador ser instalado, e
+// valem ate ele ser retirado. Um tratador de sinal nao alcanca mais nada,
+// dai as variaveis globais.
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 int terminal = -1;
 termios modos_antes;
@@ -27,9 +29,9 @@ termios modos_antes;
 }  // namespace
 
 extern "C" {
-// Puts the terminal back and ends the run as the signal would have.
-// SA_RESETHAND has already restored the default action and SA_NODEFER leaves
-// the signal unblocked, so raising it again takes effect at once.
+// Devolve o terminal e termina o programa como o sinal teria terminado.
+// SA_RESETHAND ja pos de volta a acao padrao, e SA_NODEFER deixa o sinal
+// desbloqueado: levanta-lo de novo vale na hora.
 static void restaura_e_termina(int sinal) {
   tcsetattr(terminal, TCSANOW, &modos_antes);
   raise(sinal);
@@ -38,10 +40,11 @@ static void restaura_e_termina(int sinal) {
 
 namespace {
 
-// Reads one key. A key that sends several bytes (an arrow, a function key)
-// begins with an escape; over a slow link the rest may come a moment after
-// the escape alone, so a lone escape waits briefly, as curses does, for the
-// rest to arrive and be discarded with it when the terminal is restored.
+// Le uma tecla. Uma tecla que manda varios bytes (uma seta, uma tecla de
+// funcao) comeca com um escape. Numa ligacao lenta, o resto pode chegar um
+// instante depois do escape sozinho; entao um escape sozinho espera um
+// pouco, como o curses faz, para que o resto chegue e seja descartado com
+// ele quando o terminal for devolvido.
 void le_tecla(int fd) {
   std::array<unsigned char, 32> bytes{};
   ssize_t lidos = 0;
@@ -52,16 +55,17 @@ void le_tecla(int fd) {
     pollfd resto{fd, POLLIN, 0};
     poll(&resto, 1, 100);
   }
-  // A hang-up (a read of 0 bytes, or EIO) ends the wait as a key does.
+  // Um terminal desligado (uma leitura de 0 bytes, ou EIO) termina a espera
+  // como uma tecla.
 }
 
 }  // namespace
 
 void espera_tecla() noexcept {
-  // O_NOCTTY: a process with no controlling terminal must not gain one here.
+  // O_NOCTTY: um processo sem terminal nao deve ganhar um aqui.
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    return;  // no controlling terminal: nobody to wait for
+    return;  // sem terminal, nao ha por quem esperar
   }
   termios modos{};
   if (tcgetattr(fd, &modos) != 0) {
@@ -71,10 +75,10 @@ void espera_tecla() noexcept {
   terminal = fd;
   modos_antes = modos;
 
-  // The signals that end the run by default and may come during the wait,
-  // from the keyboard of another terminal, from kill or from a hang-up, each
-  // with the action it had, put back after the wait. A signal that was
-  // ignored when the run began stays ignored.
+  // Os sinais que terminam o programa por padrao e podem chegar durante a
+  // espera (do teclado de outro terminal, do kill, de um terminal
+  // desligado), cada um com a acao que tinha, devolvida depois da espera. Um
+  // sinal que era ignorado quando o programa comecou continua ignorado.
   struct Sinal {
     int numero;
     struct sigaction anterior;
@@ -95,8 +99,9 @@ void espera_tecla() noexcept {
     }
   }
 
-  // One byte at a time, not echoed; the keys that would send a signal or stop
-  // the output (Ctrl-C, Ctrl-\, Ctrl-Z, Ctrl-S) are keys like the others.
+  // Um byte de cada vez, sem eco. As teclas que mandariam um sinal ou
+  // parariam a saida (Ctrl-C, Ctrl-\, Ctrl-Z, Ctrl-S) sao teclas como as
+  // outras.
   modos.c_lflag &=
       ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
   modos.c_iflag &= ~static_cast<tcflag_t>(IXON);
@@ -105,8 +110,8 @@ void espera_tecla() noexcept {
   if (tcsetattr(fd, TCSANOW, &modos) == 0) {
     le_tecla(fd);
   }
-  // TCSAFLUSH also discards what the key left unread, such as the rest of an
-  // arrow's bytes, so that none of it reaches the shell.
+  // TCSAFLUSH tambem descarta o que a tecla deixou sem ler, como o resto dos
+  // bytes de uma seta, para que nada disso chegue ao shell.
   tcsetattr(fd, TCSAFLUSH, &modos_antes);
 
   for (const Sinal& sinal : sinais) {

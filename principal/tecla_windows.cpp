@@ -1,12 +1,14 @@
-// The key wait on Windows: the C runtime's own console read.
+// A espera da tecla no Windows: a leitura do console do proprio runtime de
+// C, _getch.
 
 #include "principal/tecla.hpp"
 
 #include <conio.h>
 
 void espera_tecla() noexcept {
-  // An arrow or a function key comes as two codes, 0 or 0xE0 and then the
-  // key's own: both are read, so that it is one key like any other.
+  // Uma seta ou uma tecla de funcao chega como dois codigos: 0 ou 0xE0, e
+  // depois o da tecla. Os dois sao lidos, para que ela seja uma tecla como
+  // as outras.
   const int codigo = _getch();
   if (codigo == 0 || codigo == 0xE0) {
     _getch();

@@ -1,8 +1,17 @@
-// Written in C++98, the oldest C++ that the header takes, so that a student
-// may copy this file and racional.h side by side into a project of any
-// standard, Dev-C++'s default, gnu++98, among them: the header is included
-// from this file's own folder, and only C++98's library is used.
+/* racional.cpp: a implementacao do tipo Racional, o "como" de cada operacao
+ * que racional.h declara.
+ *
+ * Esta escrito em C++98, o C++ mais antigo que o cabecalho aceita, para que
+ * um aluno possa copiar este arquivo e os dois cabecalhos para um projeto
+ * de qualquer padrao (o do Dev-C++ 5.11, gnu++98, entre eles). Os cabecalhos
+ * sao procurados na pasta deste arquivo, e so se usa a biblioteca do C++98.
+ *
+ * Primeiro vem as cinco operacoes; depois, as contas que elas dividem; no
+ * fim, um detalhe do Windows, que uma primeira leitura pode pular.
+ */
 
+/* As funcoes sao definidas sem noexcept (veja racional_plataforma.h). */
+#define RACIONAL_IMPLEMENTACAO
 #include "racional.h"
 
 #include <stdint.h>
@@ -12,39 +21,14 @@
 
 namespace {
 
-// The product of two 32-bit values always fits in 64 bits: its magnitude is
-// at most 2^62.
-int64_t produto(int32_t x, int32_t y) {
-  return static_cast<int64_t>(x) * static_cast<int64_t>(y);
-}
-
-bool cabe_em_32(int64_t x) {
-  return x >= std::numeric_limits<int32_t>::min() &&
-         x <= std::numeric_limits<int32_t>::max();
-}
-
-// The low 32 bits of x, read in two's complement. Conversions between integer
-// types are modular, so this is well defined for every x.
-int32_t baixos_32(int64_t x) {
-  return static_cast<int32_t>(static_cast<uint32_t>(x));
-}
-
-// Standard output, for a null stream. MinGW-w64's headers reach stdout
-// through __acrt_iob_func, which only its runtimes from version 6 (2018) on
-// provide, so that an older MinGW-w64, such as Dev-C++ 5.11's, could not link
-// the static library. msvcrt itself has always had __iob_func (on 32 bits
-// the headers read the array _iob, which it exports), whose second stream is
-// the same standard output.
-std::FILE* saida_padrao() {
-#if defined(__MINGW32__) && !defined(_UCRT)
-  return &__iob_func()[1];
-#else
-  return stdout;
-#endif
-}
+int64_t produto(int32_t x, int32_t y);
+bool cabe_em_32(int64_t x);
+int32_t baixos_32(int64_t x);
+std::FILE* saida_padrao();
 
 }  // namespace
 
+/* A unica regra que o tipo impoe: nenhum racional nasce com denominador 0. */
 bool cria_racional(int32_t numerador, int32_t denominador,
                    Racional* destino) RACIONAL_NOEXCEPT {
   if (denominador == 0) {
@@ -55,13 +39,15 @@ bool cria_racional(int32_t numerador, int32_t denominador,
   return true;
 }
 
+/* A soma e feita em 64 bits, onde cada produto e exato, e so no fim cada
+ * campo e guardado com 32 bits. Cada parcela do numerador vale no maximo
+ * 2^62 em modulo, entao a soma exata fica entre -2^63 e 2^63, e so o valor
+ * 2^63 nao cabe num int64. Por isso as parcelas sao somadas sem sinal
+ * (uint64), onde a soma da a volta sem erro: lida de novo como int64, ela e
+ * o numerador exato, menos 2^63, que vira -2^63. Os dois estao longe dos 32
+ * bits, entao o teste de exatidao abaixo acerta em todos os casos. */
 bool soma_racionais(Racional a, Racional b,
                     Racional* resultado) RACIONAL_NOEXCEPT {
-  // Each term has a magnitude of at most 2^62, so the exact numerator lies in
-  // [-2^63, 2^63] and only its top value, 2^63, leaves int64. Unsigned
-  // addition is modular, so the sum taken in uint64 and read back as int64 is
-  // the exact numerator, except that 2^63 reads as -2^63; both are far outside
-  // 32 bits, so the exactness test below is right in every case.
   const int64_t numerador = static_cast<int64_t>(
       static_cast<uint64_t>(produto(a.numerador, b.denominador)) +
       static_cast<uint64_t>(produto(b.numerador, a.denominador)));
@@ -71,6 +57,7 @@ bool soma_racionais(Racional a, Racional b,
   return cabe_em_32(numerador) && cabe_em_32(denominador);
 }
 
+/* O produto tambem e feito em 64 bits, onde e exato. */
 bool multiplica_racionais(Racional a, Racional b,
                           Racional* resultado) RACIONAL_NOEXCEPT {
   const int64_t numerador = produto(a.numerador, b.numerador);
@@ -80,19 +67,61 @@ bool multiplica_racionais(Racional a, Racional b,
   return cabe_em_32(numerador) && cabe_em_32(denominador);
 }
 
+/* a/b = c/d quando a * d = b * c. Os produtos cruzados sao comparados em 64
+ * bits, onde sao exatos: em 32 bits, 65536/1 e 0/65536 dariam a volta ate
+ * os mesmos produtos (65536 * 65536 e 2^32, que em 32 bits vale 0) e seriam
+ * iguais. */
 int racionais_iguais(Racional a, Racional b) RACIONAL_NOEXCEPT {
-  // The cross products are compared in 64 bits, where they are exact: in 32
-  // bits 65536/1 and 0/65536 would wrap to the same products and compare equal.
   return produto(a.numerador, b.denominador) ==
                  produto(a.denominador, b.numerador)
              ? 1
              : 0;
 }
 
-// A long holds every int32_t, and %ld prints it at any standard, where
-// PRId32 comes only with C++11's <cinttypes>.
+/* Um long guarda todo int32_t, e %ld o escreve em qualquer padrao; PRId32
+ * so existe a partir do <cinttypes> do C++11. */
 void imprime_racional(Racional r, std::FILE* saida) RACIONAL_NOEXCEPT {
   std::fprintf(saida != NULL ? saida : saida_padrao(), "\nRacional: %ld/%ld \n",
                static_cast<long>(r.numerador),
                static_cast<long>(r.denominador));
 }
+
+namespace {
+
+/* O produto de dois valores de 32 bits sempre cabe em 64 bits: em modulo,
+ * vale no maximo 2^31 * 2^31 = 2^62. */
+int64_t produto(int32_t x, int32_t y) {
+  return static_cast<int64_t>(x) * static_cast<int64_t>(y);
+}
+
+bool cabe_em_32(int64_t x) {
+  return x >= std::numeric_limits<int32_t>::min() &&
+         x <= std::numeric_limits<int32_t>::max();
+}
+
+/* Os 32 bits mais baixos de x, lidos em complemento de dois: o valor que
+ * "da a volta". A conversao para uint32_t guarda o resto da divisao por
+ * 2^32, em todo C++. A volta para int32_t le esses bits em complemento de
+ * dois em todo compilador que o tipo aceita (e, a partir do C++20, pela
+ * norma). */
+int32_t baixos_32(int64_t x) {
+  return static_cast<int32_t>(static_cast<uint32_t>(x));
+}
+
+/* Detalhe do Windows; uma primeira leitura pode parar aqui.
+ *
+ * A saida padrao, para imprime_racional(r, NULL). Os cabecalhos do MinGW-w64
+ * chegam a stdout por __acrt_iob_func, que so os seus runtimes a partir da
+ * versao 6 (2018) tem; assim, um MinGW-w64 mais antigo, como o do Dev-C++
+ * 5.11, nao ligaria a biblioteca estatica. O msvcrt sempre teve __iob_func
+ * (em 32 bits os cabecalhos leem o vetor _iob, que ele exporta), cujo
+ * segundo elemento e a mesma saida padrao. */
+std::FILE* saida_padrao() {
+#if defined(__MINGW32__) && !defined(_UCRT)
+  return &__iob_func()[1];
+#else
+  return stdout;
+#endif
+}
+
+}  // namespace

@@ -1,113 +1,100 @@
-// The rational number type, for C and C++: a fraction of two 32-bit integers,
-// and its operations, each with its contract below.
-//
-// C includes this header; C++ may include it too, or racional/racional.hpp,
-// which is the same. It needs C99, or any C++ from C++98 on; from C++11 on the
-// functions are also noexcept. The library's functions have C linkage, so
-// their names are plain in the library and any language that calls C can
-// call them; the `bool` that they return is C's (_Bool, one byte, as C++'s
-// bool is on every platform that the library is built for).
+/* racional.h: o tipo Racional e as suas operacoes, para C e para C++.
+ *
+ * Um tipo abstrato de dados e um valor junto com as operacoes que o usam,
+ * cada uma com o seu contrato: o que recebe, o que faz e o que devolve.
+ * Este arquivo e a interface do tipo, o "o que": quem usa o tipo so precisa
+ * ler este arquivo. A implementacao, o "como", esta em racional.cpp. O guia
+ * da aula, doc/aula.md, explica cada escolha com exemplos.
+ *
+ * Um programa inclui este arquivo com #include "racional.h", quando os
+ * arquivos do tipo estao na pasta do programa, ou com
+ * #include <racional/racional.h>, quando a biblioteca esta instalada. Em C,
+ * precisa do C99 ou mais novo; em C++, do C++98 ou mais novo.
+ */
 
 #ifndef RACIONAL_RACIONAL_H_
 #define RACIONAL_RACIONAL_H_
 
-#include <stdint.h>
-#include <stdio.h>
-#ifndef __cplusplus
-#include <stdbool.h>
-#endif
+#include <stdint.h> /* int32_t: um inteiro de exatamente 32 bits */
+#include <stdio.h>  /* FILE: onde imprime_racional escreve */
 
-// The library's version, MAJOR * 10000 + MINOR * 100 + PATCH: 10000 is 1.0.0.
-// The build takes the version from this line.
-#define RACIONAL_VERSAO 10000  // NOLINT(cppcoreguidelines-macro-usage)
-
-// RACIONAL_API marks the functions that a shared library exports; the build of
-// that library, and it alone, defines RACIONAL_EXPORTA. A static library marks
-// nothing, so that a shared object that links it in exports none of it. A
-// program that calls a Windows DLL reaches its functions through the import
-// library, and needs no mark of its own.
-#if defined(RACIONAL_EXPORTA) && defined(_WIN32)
-#define RACIONAL_API __declspec(dllexport)
-#elif defined(RACIONAL_EXPORTA) && defined(__GNUC__)
-#define RACIONAL_API __attribute__((visibility("default")))
-#else
-#define RACIONAL_API
-#endif
-
-// RACIONAL_NOEXCEPT is noexcept from C++11 on, which MSVC tells in
-// _MSVC_LANG (its __cplusplus stays 199711L unless /Zc:__cplusplus is given).
-#if defined(__cplusplus) && \
-    (__cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L))
-#define RACIONAL_NOEXCEPT noexcept
-#else
-#define RACIONAL_NOEXCEPT
-#endif
-
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-// Racional
-//
-// A rational number held as a fraction of two 32-bit signed integers. It is a
-// plain record, copied by value; the functions below take their operands by
-// value and write their results into a `Racional` that the caller owns, so the
-// type keeps no state and allocates nothing. Each pointer that a function
-// takes must point to a `Racional`: it is never null, and never checked.
-//
-// It behaves like a fraction written on paper, except:
-//
-//   * It is never reduced: 2/4 stays 2/4, and 1/2 + 1/2 gives 4/4.
-//   * Signs stay as entered: 1/-2 stays 1/-2, and -1/2 + 1/-2 gives 4/-4.
-//   * A denominator of 0 is refused by `cria_racional` only. A sum or a product
-//     may still wrap around to a denominator of 0, and such a value goes
-//     through every function like any other.
-//   * Sums and products are taken in 32 bits: a field whose exact value leaves
-//     the 32-bit range is stored as the low 32 bits of that value, in two's
-//     complement (it wraps around), and the function tells the caller so.
+/* Racional
+ *
+ * Um numero racional, guardado como a fracao numerador/denominador de dois
+ * inteiros de 32 bits com sinal. E um registro simples: copia-se como um
+ * int, e quem o usa ve os seus dois campos. As funcoes recebem os operandos
+ * por valor (uma copia) e escrevem o resultado num Racional de quem chama,
+ * por um ponteiro; assim o tipo nao guarda nada e nao aloca memoria. Cada
+ * ponteiro que uma funcao recebe deve apontar para um Racional: nunca e
+ * nulo, e a funcao nao confere isso.
+ *
+ * Ele se comporta como uma fracao escrita no papel, com estas diferencas:
+ *
+ *   - Nunca e simplificado: 2/4 continua 2/4, e 1/2 + 1/2 da 4/4.
+ *   - Os sinais ficam onde foram escritos: 1/-2 continua 1/-2, e
+ *     -1/2 + 1/-2 da 4/-4.
+ *   - So cria_racional recusa o denominador 0. Uma soma ou um produto ainda
+ *     pode dar a volta ate um denominador 0 (veja o item abaixo), e esse
+ *     valor passa por todas as funcoes como qualquer outro.
+ *   - Cada campo tem 32 bits. Quando o valor exato de um campo de uma soma
+ *     ou de um produto nao cabe em 32 bits, guardam-se os seus 32 bits mais
+ *     baixos, em complemento de dois: o valor "da a volta". A funcao avisa
+ *     quem a chamou, devolvendo false.
+ */
 typedef struct Racional {
   int32_t numerador;
-  int32_t denominador;  // 0 only where a sum or a product wrapped to it
+  int32_t denominador; /* 0 so quando uma soma ou um produto deu a volta */
 } Racional;
 
-// Stores `numerador`/`denominador` into `*destino` and returns true; when
-// `denominador` is 0, leaves `*destino` exactly as it was and returns false.
+/* Os detalhes de compilacao (a ligacao de C, a exportacao da biblioteca, o
+ * noexcept do C++, a versao) estao em racional_plataforma.h: uma primeira
+ * leitura pode pula-lo. Nas declaracoes abaixo, RACIONAL_API e
+ * RACIONAL_NOEXCEPT vem de la e nao mudam o que as funcoes fazem. */
+#include "racional_plataforma.h"
+
+/* Guarda numerador/denominador em *destino e devolve true. Quando
+ * denominador e 0, recusa: deixa *destino exatamente como estava e devolve
+ * false. */
 RACIONAL_API bool cria_racional(int32_t numerador, int32_t denominador,
                                 Racional* destino) RACIONAL_NOEXCEPT;
 
-// Writes a + b into `*resultado`, as (a.numerador * b.denominador +
-// b.numerador * a.denominador) / (a.denominador * b.denominador). Each field is
-// wrapped to 32 bits; returns true when both are exact.
+/* Escreve a + b em *resultado, pela formula do papel:
+ * (a.numerador * b.denominador + b.numerador * a.denominador) /
+ * (a.denominador * b.denominador). Cada campo e guardado com 32 bits;
+ * devolve true quando os dois sao exatos. */
 RACIONAL_API bool soma_racionais(Racional a, Racional b,
                                  Racional* resultado) RACIONAL_NOEXCEPT;
 
-// Writes a * b into `*resultado`, as (a.numerador * b.numerador) /
-// (a.denominador * b.denominador). Each field is wrapped to 32 bits; returns
-// true when both are exact.
+/* Escreve a * b em *resultado, pela formula do papel:
+ * (a.numerador * b.numerador) / (a.denominador * b.denominador). Cada campo
+ * e guardado com 32 bits; devolve true quando os dois sao exatos. */
 RACIONAL_API bool multiplica_racionais(Racional a, Racional b,
                                        Racional* resultado) RACIONAL_NOEXCEPT;
 
-// Returns 1 when a and b have the same value (1/2 and 2/4 do), 0 otherwise;
-// the cross products are compared exactly, so this never overflows.
+/* Devolve 1 quando a e b tem o mesmo valor (1/2 e 2/4 tem), 0 quando nao.
+ * Compara os produtos cruzados, a.numerador * b.denominador e
+ * a.denominador * b.numerador, calculados exatos: a comparacao nunca da a
+ * volta. */
 RACIONAL_API int racionais_iguais(Racional a, Racional b) RACIONAL_NOEXCEPT;
 
-// Writes "\nRacional: N/D \n" to `saida`, or to standard output when `saida`
-// is null: C names the stream, as in imprime_racional(r, stdout), or passes
-// NULL, as a program in a language that has no FILE* does (None in Python's
-// ctypes), and C++ may leave it out. A failed write shows in ferror(saida), or
-// in ferror(stdout), as with any stdio output. On Windows a stream must come
-// from the C runtime that the library was built with (msvcrt for MinGW), as
-// any FILE* handed to a library must; NULL is the library's own standard
-// output, which a program of any compiler may pass.
+/* Escreve "\nRacional: N/D \n" em saida, ou na saida padrao quando saida e
+ * NULL. Em C, passa-se a saida, como em imprime_racional(r, stdout), ou NULL,
+ * como faz um programa numa linguagem sem FILE* (None, no ctypes do Python).
+ * Uma falha de escrita aparece em ferror(saida), ou em ferror(stdout), como
+ * em qualquer saida do stdio.
+ *
+ * No Windows, a saida deve vir do runtime de C com que a biblioteca foi
+ * construida (o msvcrt, no MinGW), como todo FILE* entregue a uma
+ * biblioteca; NULL e a saida padrao da propria biblioteca, que um programa
+ * de qualquer compilador pode passar. */
+RACIONAL_API void imprime_racional(Racional r, FILE* saida) RACIONAL_NOEXCEPT;
+
+/* Em C++, a saida pode ficar de fora: imprime_racional(r) escreve na saida
+ * padrao. O C++ aceita que uma segunda declaracao da funcao acrescente esse
+ * valor padrao; o C nao tem valores padrao. */
 #ifdef __cplusplus
 RACIONAL_API void imprime_racional(Racional r,
                                    FILE* saida = stdout) RACIONAL_NOEXCEPT;
-#else
-RACIONAL_API void imprime_racional(Racional r, FILE* saida);
 #endif
 
-#ifdef __cplusplus
-}  // extern "C"
-#endif
-
-#endif  // RACIONAL_RACIONAL_H_
+#endif /* RACIONAL_RACIONAL_H_ */

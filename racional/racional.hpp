@@ -1,10 +1,10 @@
-// The rational number type, by its C++ name: the same header as
-// racional/racional.h, which C and C++ share. It takes C++98 and later; from
-// C++11 on the functions are noexcept.
+/* racional.hpp: o mesmo cabecalho que racional.h, com o nome que o C++
+ * costuma dar aos seus. C e C++ dividem racional.h; um programa em C++ pode
+ * incluir um ou outro. */
 
 #ifndef RACIONAL_RACIONAL_HPP_
 #define RACIONAL_RACIONAL_HPP_
 
 #include "racional.h"
 
-#endif  // RACIONAL_RACIONAL_HPP_
+#endif /* RACIONAL_RACIONAL_HPP_ */

@@ -198,6 +198,7 @@ function(da_biblioteca config arquivos)
   manuais_da_biblioteca(share/man manual)
   set(${arquivos}
       include/racional/racional.h
+      include/racional/racional_plataforma.h
       include/racional/racional.hpp
       ${LIBDIR}/libracional.a
       ${cmake}

@@ -87,7 +87,8 @@ set(${pacote_biblioteca} ${lib}/${so_nome} ${lib}/${so_real}
     ${docs}/${pacote_biblioteca}/changelog.gz)
 pacote_cmake(${cmake} ${CONFIG} do_cmake compartilhada estatica)
 set(libracional-dev
-    usr/include/racional/racional.h usr/include/racional/racional.hpp
+    usr/include/racional/racional.h usr/include/racional/racional_plataforma.h
+    usr/include/racional/racional.hpp
     ${lib}/libracional.so ${lib}/libracional.a ${do_cmake}
     ${lib}/pkgconfig/racional.pc ${paginas_3}
     ${docs}/libracional-dev/copyright ${docs}/libracional-dev/changelog.gz)
@@ -98,7 +99,7 @@ set(programa ${raiz}/usr/bin/${PROGRAMA})
 
 # Each package, and the top entry of the changelog they hold, carry the
 # version that the header they hold defines.
-file(STRINGS ${raiz}/usr/include/racional/racional.h versao
+file(STRINGS ${raiz}/usr/include/racional/racional_plataforma.h versao
      REGEX "^#define RACIONAL_VERSAO ")
 string(REGEX MATCH "[0-9]+" versao "${versao}")
 foreach(pacote ${pacotes})
@@ -116,7 +117,7 @@ execute_process(COMMAND gzip -dc ${raiz}/${docs}/racionais/changelog.gz
 string(REGEX MATCH "^racionais \\(([^)]*)\\) " entrada "${changelog}")
 versao_em_numero("${CMAKE_MATCH_1}" numero)
 if(NOT numero EQUAL versao)
-  message(FATAL_ERROR "racional/racional.h says ${versao} (RACIONAL_VERSAO), "
+  message(FATAL_ERROR "racional/racional_plataforma.h says ${versao} (RACIONAL_VERSAO), "
                       "and pacotes/changelog's first entry ${CMAKE_MATCH_1}: "
                       "a release moves both, and one of them was not "
                       "moved:\n${changelog}")

@@ -33,7 +33,8 @@ tem_exatamente(
   ${pasta}/doc/racionais.html ${pasta}/doc/racionais-en.html
   ${kit}/LEIAME.txt ${kit}/LICENSE.txt
   ${kit}/doc/racional.html ${kit}/doc/racional-en.html
-  ${kit}/include/racional/racional.h ${kit}/include/racional/racional.hpp
+  ${kit}/include/racional/racional.h ${kit}/include/racional/racional_plataforma.h
+  ${kit}/include/racional/racional.hpp
   ${kit}/bin/${nome_da_dll} ${lib}/libracional.dll.a ${lib}/libracional.a
   ${lib}/libracional.def ${lib}/pkgconfig/racional.pc ${do_cmake})
 foreach(texto ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt ${kit}/LEIAME.txt

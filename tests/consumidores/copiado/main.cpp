@@ -1,4 +1,4 @@
-/* A student's program on the type's two files, copied beside it: C++98, and
+/* A student's program on the type's files, copied beside it: C++98, and
    the header found in the program's own folder. It prints 1/2 + 3/4. */
 
 #include "racional.h"
