@@ -1,0 +1,13 @@
+/* Exercicio 1: a subtracao. O guia, doc/aula.md, da o enunciado e
+ * o comando que confere a resposta; o contrato de subtrai_racionais esta em
+ * exercicios.h. */
+
+#include "exercicios.h"
+
+bool subtrai_racionais(Racional a, Racional b, Racional* resultado) {
+  /* Apague as linhas abaixo e escreva aqui a - b. */
+  (void)a;
+  (void)b;
+  (void)resultado;
+  return por_fazer() != 0;
+}

@@ -1,0 +1,10 @@
+// A wrong answer to exercise 4: the denominator made positive alone, which
+// changes the value.
+
+#include "exercicios/exercicios.h"
+
+void normaliza_sinal(Racional* r) {
+  if (r->denominador < 0) {
+    r->denominador = -r->denominador;
+  }
+}

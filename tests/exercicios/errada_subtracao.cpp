@@ -1,0 +1,7 @@
+// A wrong answer to exercise 1: the subtraction written as a sum.
+
+#include "exercicios/exercicios.h"
+
+bool subtrai_racionais(Racional a, Racional b, Racional* resultado) {
+  return soma_racionais(a, b, resultado);
+}
