@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "../exercicios.h"
+#include "exercicios.h"
 
 int racional_menor(Racional a, Racional b) {
   const int64_t esquerda = static_cast<int64_t>(a.numerador) * b.denominador;

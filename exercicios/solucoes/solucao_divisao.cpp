@@ -2,7 +2,7 @@
  * antes de fazer qualquer conta, como cria_racional recusa o denominador 0,
  * e so entao multiplica a pelo inverso de b. */
 
-#include "../exercicios.h"
+#include "exercicios.h"
 
 bool divide_racionais(Racional a, Racional b, Racional* resultado) {
   if (b.numerador == 0) {

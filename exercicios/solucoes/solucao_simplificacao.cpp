@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "../exercicios.h"
+#include "exercicios.h"
 
 static int64_t modulo(int32_t x) {
   return x < 0 ? -static_cast<int64_t>(x) : x;

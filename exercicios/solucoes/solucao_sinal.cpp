@@ -2,7 +2,7 @@
  * nao muda o valor, (-n)/(-d) = n/d. Com o denominador negativo, troca-se
  * os dois. */
 
-#include "../exercicios.h"
+#include "exercicios.h"
 
 void normaliza_sinal(Racional* r) {
   if (r->denominador < 0) {

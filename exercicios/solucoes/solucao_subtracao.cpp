@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "../exercicios.h"
+#include "exercicios.h"
 
 static bool cabe_em_32(int64_t x) { return x >= INT32_MIN && x <= INT32_MAX; }
 

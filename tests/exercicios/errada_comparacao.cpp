@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "exercicios/exercicios.h"
+#include "exercicios.h"
 
 int racional_menor(Racional a, Racional b) {
   return static_cast<std::int64_t>(a.numerador) * b.denominador <

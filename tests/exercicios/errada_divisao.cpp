@@ -1,6 +1,6 @@
 // A wrong answer to exercise 2: the division that forgets the zero divisor.
 
-#include "exercicios/exercicios.h"
+#include "exercicios.h"
 
 bool divide_racionais(Racional a, Racional b, Racional* resultado) {
   const Racional inverso = {b.denominador, b.numerador};

@@ -1,7 +1,7 @@
 // A wrong answer to exercise 3: Euclid's algorithm on the signed fields, whose
 // gcd takes a sign, which then moves the signs.
 
-#include "exercicios/exercicios.h"
+#include "exercicios.h"
 
 void simplifica_racional(Racional* r) {
   int32_t x = r->numerador;

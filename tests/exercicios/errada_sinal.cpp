@@ -1,7 +1,7 @@
 // A wrong answer to exercise 4: the denominator made positive alone, which
 // changes the value.
 
-#include "exercicios/exercicios.h"
+#include "exercicios.h"
 
 void normaliza_sinal(Racional* r) {
   if (r->denominador < 0) {

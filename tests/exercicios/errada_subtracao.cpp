@@ -1,6 +1,6 @@
 // A wrong answer to exercise 1: the subtraction written as a sum.
 
-#include "exercicios/exercicios.h"
+#include "exercicios.h"
 
 bool subtrai_racionais(Racional a, Racional b, Racional* resultado) {
   return soma_racionais(a, b, resultado);
