@@ -9,16 +9,20 @@ SOURCE is the project's folder; WORK a scratch folder, where the project is
 copied into a folder whose path holds spaces, as a student's documents'
 does. First both project files are held to the program's sources: each names
 every source and header of the program and of the type, and no file that is
-not there. Then:
+not there; racionais.cbp names the exercises' too, each in a target of its
+own. Then:
   * --codeblocks: Code::Blocks itself builds the target "Release Linux" in
     batch mode, under xvfb-run, with a home of its own whose settings name
     every compiler that it knows, so that it asks nothing; its program is
-    left in WORK/codeblocks/racionais;
+    left in WORK/codeblocks/racionais. It builds each of the five exercises'
+    targets too ("Exercicio 1 - subtracao", ...), whose check, run, must
+    say that the untouched exercise is still to do;
   * --mingw: the Windows target "Release" of racionais.cbp, and racionais.dev,
     are built as each IDE builds them, from what the project file says (its
     units, its options, its include folders), with the MinGW-w64 g++ CXX,
     which stands in for the IDEs' own; the programs are left in
-    WORK/codeblocks-windows/racionais.exe and WORK/devcpp/racionais.exe.
+    WORK/codeblocks-windows/racionais.exe and WORK/devcpp/racionais.exe. So
+    are the exercises' targets of racionais.cbp.
 The dialogue tests then run each program.
 """
 
@@ -47,11 +51,15 @@ VERSAO_DAS_OPCOES = "0.0.3"  # of Code::Blocks 20.03's compiler settings
 ESPERA = 300  # seconds that a build may take
 
 
-def fontes_do_programa(fontes):
-    """The program's sources and headers, as paths relative to SOURCE."""
+def fontes_do_programa(fontes, exercicios=False):
+    """The program's sources and headers, as paths relative to SOURCE, and,
+    with `exercicios`, the class guide's exercises' too."""
     achados = []
-    for padrao in ("principal/*.cpp", "principal/*.hpp", "racional/*.cpp",
-                   "racional/*.h", "racional/*.hpp"):
+    padroes = ["principal/*.cpp", "principal/*.hpp", "racional/*.cpp",
+               "racional/*.h", "racional/*.hpp"]
+    if exercicios:
+        padroes += ["exercicios/*.cpp", "exercicios/*.h"]
+    for padrao in padroes:
         achados += glob.glob(padrao, root_dir=fontes)
     return sorted(achados)
 
@@ -175,16 +183,19 @@ def semente(casa):
                    "</CodeBlocksConfig>\n")
 
 
-def com_codeblocks(codeblocks, xvfb_run, projeto, work):
+def com_codeblocks(codeblocks, xvfb_run, projeto, work, alvo, programa):
+    """Code::Blocks builds the target `alvo` of racionais.cbp, whose program
+    `programa` (relative to the project) it must make."""
     casa = os.path.join(work, "casa")
-    semente(casa)
+    if not os.path.isdir(casa):
+        semente(casa)
     ambiente = dict(os.environ, HOME=casa)
     ambiente.pop("DISPLAY", None)
     # In a session of its own, so that all of it ends if it takes too long.
     with subprocess.Popen(
             [xvfb_run, "-a", codeblocks, "--no-splash-screen", "--no-ipc",
              "--no-crash-handler", "--build", "racionais.cbp",
-             "--target=Release Linux"],
+             f"--target={alvo}"],
             cwd=projeto, env=ambiente, stdin=subprocess.DEVNULL,
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
             start_new_session=True) as feito:
@@ -199,12 +210,30 @@ def com_codeblocks(codeblocks, xvfb_run, projeto, work):
     print(relato)
     # A batch build says 0 even when a source fails: what counts is the
     # program that it made.
-    programa = os.path.join(projeto, "bin", "Release", "racionais")
+    programa = os.path.join(projeto, programa)
     if feito.returncode != 0 or not os.path.isfile(programa):
         raise AssertionError(f"Code::Blocks made no {programa} "
                              f"({feito.returncode})")
-    os.makedirs(os.path.join(work, "codeblocks"))
-    shutil.copy2(programa, os.path.join(work, "codeblocks", "racionais"))
+    return programa
+
+
+def alvos_dos_exercicios(projeto):
+    """The exercises' targets of the .cbp, and the program each makes."""
+    raiz = ET.parse(projeto).getroot().find("Project")
+    return {alvo.get("title"): alvo.find("Option[@output]").get("output")
+            for alvo in raiz.iter("Target")
+            if alvo.get("title").startswith("Exercicio ")}
+
+
+def confere_por_fazer(programa, alvo):
+    """The check of an untouched exercise says that it is still to do."""
+    feito = subprocess.run([programa], capture_output=True, text=True,
+                           timeout=ESPERA, check=False, stdin=subprocess.DEVNULL)
+    numero = alvo.split()[1]
+    if feito.returncode != 1 or not feito.stdout.startswith(
+            f"Exercicio {numero} (") or "ainda nao foi feito" not in feito.stdout:
+        raise AssertionError(f"{alvo}: {programa} said ({feito.returncode}) "
+                             f"{feito.stdout}")
 
 
 def main():
@@ -215,13 +244,14 @@ def main():
     os.makedirs(projeto)
     for nome in ("racionais.cbp", "racionais.dev"):
         shutil.copy2(os.path.join(fontes, nome), projeto)
-    for pasta in ("principal", "racional"):
+    for pasta in ("principal", "racional", "exercicios"):
         shutil.copytree(os.path.join(fontes, pasta), os.path.join(projeto, pasta))
 
     do_programa = fontes_do_programa(fontes)
     cbp = os.path.join(projeto, "racionais.cbp")
     dev = le_dev(os.path.join(projeto, "racionais.dev"))
-    confere_unidades("racionais.cbp", unidades_cbp(cbp), do_programa)
+    confere_unidades("racionais.cbp", unidades_cbp(cbp),
+                     fontes_do_programa(fontes, exercicios=True))
     # Dev-C++ is for Windows alone: its project has no key wait of POSIX.
     confere_unidades("racionais.dev", unidades_dev(dev),
                      [f for f in do_programa if f != "principal/tecla_posix.cpp"])
@@ -230,13 +260,26 @@ def main():
 
     if "--codeblocks" in opcoes:
         i = opcoes.index("--codeblocks")
-        com_codeblocks(opcoes[i + 1], opcoes[i + 2], projeto, work)
+        programa = com_codeblocks(opcoes[i + 1], opcoes[i + 2], projeto, work,
+                                  "Release Linux", "bin/Release/racionais")
+        os.makedirs(os.path.join(work, "codeblocks"))
+        shutil.copy2(programa, os.path.join(work, "codeblocks", "racionais"))
+        # And each exercise's target, whose check Code::Blocks runs.
+        exercicios = alvos_dos_exercicios(cbp)
+        if len(exercicios) != 5:
+            raise AssertionError(f"racionais.cbp has the exercises {exercicios}")
+        for alvo, saida in exercicios.items():
+            confere_por_fazer(com_codeblocks(opcoes[i + 1], opcoes[i + 2], projeto,
+                                             work, alvo, saida), alvo)
     if "--mingw" in opcoes:
         cxx = opcoes[opcoes.index("--mingw") + 1]
         saida = os.path.join(work, "codeblocks-windows")
         os.makedirs(saida)
         compila(cxx, *alvo_cbp(cbp, "Release"), projeto,
                 os.path.join(saida, "racionais.exe"))
+        for alvo in alvos_dos_exercicios(cbp):
+            compila(cxx, *alvo_cbp(cbp, alvo), projeto,
+                    os.path.join(saida, alvo.replace(" ", "_") + ".exe"))
         saida = os.path.join(work, "devcpp")
         os.makedirs(saida)
         do_dev = dev["Project"]

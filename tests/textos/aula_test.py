@@ -10,8 +10,8 @@ Usage: aula_test.py SOURCE WORK (--cmake CMAKE | --windows CXX [EMULATOR...])
 
 --cmake runs the Linux commands (```sh) with CMake; --windows the Windows
 ones (```bat), each g++ of them with the MinGW-w64 compiler CXX, and the
-program under EMULATOR, with the compiler's own DLLs on wine's path, as they
-are on a student's PATH.
+program under EMULATOR, with the compiler's own DLLs beside it, as they are
+on a student's PATH.
 """
 
 import os
@@ -26,6 +26,8 @@ CMAKE = None
 CXX = None
 EMULADOR = []
 ESPERA = 300  # seconds that one command may take
+DLLS_DO_COMPILADOR = ("libstdc++-6.dll", "libwinpthread-1.dll", "libgcc_s_seh-1.dll",
+                      "libgcc_s_dw2-1.dll")
 
 
 def blocos(texto):
@@ -77,12 +79,15 @@ class Comandos(unittest.TestCase):
                                text=True, timeout=ESPERA, check=False)
         if feito.returncode != 0:
             return feito.returncode, feito.stdout + feito.stderr
-        dlls = os.path.dirname(subprocess.run(
-            [CXX, "-print-file-name=libstdc++-6.dll"], capture_output=True, text=True,
-            check=True).stdout.strip())
+        # The compiler's DLLs, which a student has on the PATH with it, beside
+        # the program, where Windows looks first.
+        for dll in DLLS_DO_COMPILADOR:
+            caminho = subprocess.run([CXX, f"-print-file-name={dll}"], capture_output=True,
+                                     text=True, check=True).stdout.strip()
+            if os.path.isabs(caminho):
+                shutil.copy(caminho, pasta)
         feito = subprocess.run(EMULADOR + [executa], cwd=pasta, capture_output=True,
-                               timeout=ESPERA, check=False, stdin=subprocess.DEVNULL,
-                               env=dict(os.environ, WINEPATH=dlls))
+                               timeout=ESPERA, check=False, stdin=subprocess.DEVNULL)
         return feito.returncode, feito.stdout.decode("ascii", "replace")
 
     def test_cada_exercicio_por_fazer_e_depois_resolvido(self):
