@@ -9,8 +9,8 @@ namespace {
 
 /* Quantas vezes por_fazer() foi chamada: enquanto o aluno nao apaga essa
  * chamada, o exercicio nao foi feito. */
-int chamadas_por_fazer =
-    0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+int chamadas_por_fazer = 0;
 
 }  // namespace
 
