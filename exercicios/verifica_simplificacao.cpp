@@ -22,9 +22,9 @@ int main() {
   Verificacao verificacao({3, "simplificacao", "simplifica_racional",
                            "exercicios/simplificacao.cpp"});
   for (const Caso& caso : casos) {
-    // cppcheck-suppress useStlAlgorithm
-    if (!verificacao.confere_mudanca(simplifica_racional, "simplifica_racional",
-                                     caso.r, caso.esperado)) {
+    const bool certo = verificacao.confere_mudanca(
+        simplifica_racional, "simplifica_racional", caso.r, caso.esperado);
+    if (!certo) {
       break;
     }
   }

@@ -21,9 +21,9 @@ int main() {
   Verificacao verificacao(
       {4, "sinal", "normaliza_sinal", "exercicios/sinal.cpp"});
   for (const Caso& caso : casos) {
-    // cppcheck-suppress useStlAlgorithm
-    if (!verificacao.confere_mudanca(normaliza_sinal, "normaliza_sinal", caso.r,
-                                     caso.esperado)) {
+    const bool certo = verificacao.confere_mudanca(
+        normaliza_sinal, "normaliza_sinal", caso.r, caso.esperado);
+    if (!certo) {
       break;
     }
   }
