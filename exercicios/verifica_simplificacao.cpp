@@ -5,11 +5,7 @@
 #include "verificacao.h"
 
 int main() {
-  struct Caso {
-    Racional r;
-    Racional esperado;
-  };
-  const Caso casos[] = {
+  const Mudanca casos[] = {
       {{2, 4}, {1, 2}},
       {{6, -8}, {3, -4}}, /* os sinais ficam onde estavam */
       {{-6, -8}, {-3, -4}},
@@ -19,14 +15,8 @@ int main() {
       {{1000000, 3000000}, {1, 3}},
       {{INT_MAX, INT_MAX}, {1, 1}},
   };
-  Verificacao verificacao({3, "simplificacao", "simplifica_racional",
-                           "exercicios/simplificacao.cpp"});
-  for (const Caso& caso : casos) {
-    const bool certo = verificacao.confere_mudanca(
-        simplifica_racional, "simplifica_racional", caso.r, caso.esperado);
-    if (!certo) {
-      break;
-    }
-  }
-  return verificacao.fim();
+  return verifica_mudancas({3, "simplificacao", "simplifica_racional",
+                            "exercicios/simplificacao.cpp"},
+                           simplifica_racional, casos,
+                           sizeof casos / sizeof casos[0]);
 }

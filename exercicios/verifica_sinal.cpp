@@ -5,11 +5,7 @@
 #include "verificacao.h"
 
 int main() {
-  struct Caso {
-    Racional r;
-    Racional esperado;
-  };
-  const Caso casos[] = {
+  const Mudanca casos[] = {
       {{1, -2}, {-1, 2}},
       {{-1, -2}, {1, 2}},
       {{3, 4}, {3, 4}},
@@ -18,14 +14,7 @@ int main() {
       {{2, -4}, {-2, 4}}, /* nada e simplificado */
       {{INT_MAX, -1}, {-INT_MAX, 1}},
   };
-  Verificacao verificacao(
-      {4, "sinal", "normaliza_sinal", "exercicios/sinal.cpp"});
-  for (const Caso& caso : casos) {
-    const bool certo = verificacao.confere_mudanca(
-        normaliza_sinal, "normaliza_sinal", caso.r, caso.esperado);
-    if (!certo) {
-      break;
-    }
-  }
-  return verificacao.fim();
+  return verifica_mudancas(
+      {4, "sinal", "normaliza_sinal", "exercicios/sinal.cpp"}, normaliza_sinal,
+      casos, sizeof casos / sizeof casos[0]);
 }

@@ -53,14 +53,6 @@ bool Verificacao::confere(const std::string& chamada,
   return true;
 }
 
-bool Verificacao::confere_mudanca(void (*funcao)(Racional*), const char* nome,
-                                  Racional antes, Racional esperado) {
-  Racional r = antes;
-  funcao(&r);
-  return confere(std::string(nome) + "(&r), com r valendo " + texto(antes),
-                 "r valendo " + texto(esperado), "r valendo " + texto(r));
-}
-
 int Verificacao::fim() const {
   if (errado_) {
     return 1;
@@ -68,6 +60,21 @@ int Verificacao::fim() const {
   std::printf("Exercicio %d (%s): esta tudo certo, os %d casos.\n",
               exercicio_.numero, exercicio_.nome, casos_);
   return 0;
+}
+
+int verifica_mudancas(const Exercicio& exercicio, void (*funcao)(Racional*),
+                      const Mudanca* casos, std::size_t quantos) {
+  Verificacao verificacao(exercicio);
+  bool certo = true;
+  for (std::size_t i = 0; certo && i < quantos; ++i) {
+    Racional r = casos[i].antes;
+    funcao(&r);
+    certo = verificacao.confere(
+        std::string(exercicio.funcao) + "(&r), com r valendo " +
+            texto(casos[i].antes),
+        "r valendo " + texto(casos[i].esperado), "r valendo " + texto(r));
+  }
+  return verificacao.fim();
 }
 
 std::string texto(Racional r) {

@@ -6,6 +6,7 @@
 #ifndef EXERCICIOS_VERIFICACAO_H_
 #define EXERCICIOS_VERIFICACAO_H_
 
+#include <cstddef>
 #include <string>
 
 #include "exercicios.h"
@@ -31,12 +32,6 @@ class Verificacao {
   bool confere(const std::string& chamada, const std::string& esperado,
                const std::string& veio);
 
-  /* Confere um caso de um exercicio que muda um racional (o 3 e o 4): chama
-   * funcao(&r), chamada `nome`, com r valendo `antes`, e confere que r
-   * passa a valer `esperado`. Devolve o mesmo que confere. */
-  bool confere_mudanca(void (*funcao)(Racional*), const char* nome,
-                       Racional antes, Racional esperado);
-
   /* O codigo de saida do verificador: 0 quando todos os casos estavam
    * certos, o que ele diz; 1 quando nao. */
   int fim() const;
@@ -46,6 +41,18 @@ class Verificacao {
   int casos_;    // os casos conferidos ate aqui
   bool errado_;  // um caso errado, ou o exercicio por fazer
 };
+
+/* Um caso de um exercicio que muda um racional, o 3 e o 4: r vale `antes`,
+ * e a funcao do aluno deve faze-lo valer `esperado`. */
+struct Mudanca {
+  Racional antes;
+  Racional esperado;
+};
+
+/* Confere os `quantos` casos de `casos` com a funcao do aluno, `funcao`,
+ * que se chama `exercicio.funcao`. Devolve o codigo de saida, como fim(). */
+int verifica_mudancas(const Exercicio& exercicio, void (*funcao)(Racional*),
+                      const Mudanca* casos, std::size_t quantos);
 
 /* Um racional como o aluno o escreve, "1/-2"; e o resultado de uma funcao,
  * o racional e o que ela devolveu: "4/-4, devolvendo true". */

@@ -40,6 +40,10 @@ def executa(exercicio, resposta):
 
 
 class Exercicios(unittest.TestCase):
+    def test_a_tabela_tem_cada_exercicio_construido(self):
+        construidos = {nome.rpartition("_")[0] for nome in PROGRAMAS}
+        self.assertEqual(construidos, set(EXERCICIOS))
+
     def test_intocado_diz_o_que_escrever_e_onde(self):
         for exercicio, (numero, funcao, *_) in EXERCICIOS.items():
             with self.subTest(exercicio=exercicio):

@@ -266,8 +266,11 @@ def main():
         shutil.copy2(programa, os.path.join(work, "codeblocks", "racionais"))
         # And each exercise's target, whose check Code::Blocks runs.
         exercicios = alvos_dos_exercicios(cbp)
-        if len(exercicios) != 5:
-            raise AssertionError(f"racionais.cbp has the exercises {exercicios}")
+        if sorted(saida for saida in exercicios.values()) != sorted(
+                f"bin/exercicios/{os.path.splitext(os.path.basename(v))[0]}"
+                for v in glob.glob("exercicios/verifica_*.cpp", root_dir=fontes)):
+            raise AssertionError("racionais.cbp's exercises are not those of "
+                                 f"exercicios/: {exercicios}")
         for alvo, saida in exercicios.items():
             confere_por_fazer(com_codeblocks(opcoes[i + 1], opcoes[i + 2], projeto,
                                              work, alvo, saida), alvo)

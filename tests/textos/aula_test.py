@@ -69,6 +69,7 @@ class Comandos(unittest.TestCase):
         if CXX is None:
             feito = subprocess.run(comando, shell=True, cwd=pasta, capture_output=True,
                                    text=True, timeout=ESPERA, check=False,
+                                   stdin=subprocess.DEVNULL,
                                    env=dict(os.environ, PATH=os.path.dirname(CMAKE) +
                                             os.pathsep + os.environ["PATH"]))
             return feito.returncode, feito.stdout + feito.stderr
