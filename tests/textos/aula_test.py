@@ -80,13 +80,6 @@ class Comandos(unittest.TestCase):
                                text=True, timeout=ESPERA, check=False)
         if feito.returncode != 0:
             return feito.returncode, feito.stdout + feito.stderr
-        # The compiler's DLLs, which a student has on the PATH with it, beside
-        # the program, where Windows looks first.
-        for dll in DLLS_DO_COMPILADOR:
-            caminho = subprocess.run([CXX, f"-print-file-name={dll}"], capture_output=True,
-                                     text=True, check=True).stdout.strip()
-            if os.path.isabs(caminho):
-                shutil.copy(caminho, pasta)
         feito = subprocess.run(EMULADOR + [executa], cwd=pasta, capture_output=True,
                                timeout=ESPERA, check=False, stdin=subprocess.DEVNULL)
         return feito.returncode, feito.stdout.decode("ascii", "replace")
@@ -94,6 +87,15 @@ class Comandos(unittest.TestCase):
     def test_cada_exercicio_por_fazer_e_depois_resolvido(self):
         linguagem = "sh" if CXX is None else "bat"
         pasta = copia_do_projeto()
+        if CXX is not None:
+            # The compiler's DLLs, which a student has on the PATH with it,
+            # beside the programs, where Windows looks first.
+            for dll in DLLS_DO_COMPILADOR:
+                caminho = subprocess.run([CXX, f"-print-file-name={dll}"],
+                                         capture_output=True, text=True,
+                                         check=True).stdout.strip()
+                if os.path.isabs(caminho):
+                    shutil.copy(caminho, pasta)
         for comando in self.comandos(linguagem):
             exercicio = re.search(r"(\w+)\.cpp racional" if CXX else r"--preset (\w+)$",
                                   comando).group(1)
