@@ -240,7 +240,7 @@ def main():
     fontes, work = sys.argv[1:3]
     opcoes = sys.argv[3:]
     shutil.rmtree(work, ignore_errors=True)
-    projeto = os.path.join(work, "Meus Documentos", "Aulas de C", "racionais")
+    projeto = os.path.join(work, "Documents", "Aulas de C", "racionais")
     os.makedirs(projeto)
     for nome in ("racionais.cbp", "racionais.dev"):
         shutil.copy2(os.path.join(fontes, nome), projeto)

@@ -17,6 +17,7 @@ package python3-pefile).
 """
 
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -44,6 +45,9 @@ NM = ""  # MinGW-w64's nm, set from the arguments
 FUNCOES = []  # the library's functions, set from the arguments
 
 MAQUINAS = {"win64": 0x8664, "win32": 0x14C}  # IMAGE_FILE_MACHINE_AMD64, _I386
+# The DLL of libgcc that a C++ program needs without -static: SEH unwinding
+# on 64 bits, DWARF-2 on 32.
+LIBGCC = {"win64": "libgcc_s_seh-1.dll", "win32": "libgcc_s_dw2-1.dll"}
 # The processorArchitecture that a manifest gives each machine.
 ARQUITETURAS = {0x8664: "amd64", 0x14C: "x86"}
 
@@ -415,6 +419,11 @@ class Leiame(unittest.TestCase):
                 self.assertTrue(titulos)
                 for titulo, traco in titulos:
                     self.assertEqual(len(traco), len(titulo), titulo)
+
+    def test_o_kit_nomeia_a_libgcc_da_sua_maquina(self):
+        with open(f"{KIT}/LEIAME.txt", encoding="utf-8") as arquivo:
+            nomeadas = set(re.findall(r"libgcc_s_[\w-]+\.dll", arquivo.read()))
+        self.assertEqual(nomeadas, {LIBGCC[SISTEMA]})
 
     def test_utf8_sem_bom(self):
         for pasta in (PASTA, KIT):

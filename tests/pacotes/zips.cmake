@@ -16,8 +16,8 @@ if(NOT pacotes MATCHES
                       "found: ${pacotes}")
 endif()
 # Both unpacked side by side, each into one folder named after it, in a
-# folder whose path holds a space, as C:\Users\Aluno\Meus Documentos does.
-set(raiz "${raiz}/Meus Documentos")
+# folder whose path holds a space, as C:\Users\Aluno\Documents\Aulas de C does.
+set(raiz "${raiz}/Aulas de C")
 foreach(pacote ${pacotes})
   file(ARCHIVE_EXTRACT INPUT ${WORK}/pacotes/${pacote} DESTINATION ${raiz})
 endforeach()
