@@ -51,7 +51,8 @@ function(confere_saida programa esperado)
     RESULT_VARIABLE status
     TIMEOUT 60)
   if(NOT status EQUAL 0 OR NOT saida STREQUAL esperado)
-    message(FATAL_ERROR "${programa}: status ${status}, output [${saida}]")
+    message(FATAL_ERROR "${programa}: status ${status} (expected 0),\n"
+                        "output   [${saida}]\nexpected [${esperado}]")
   endif()
 endfunction()
 
