@@ -1,39 +1,8 @@
 # What the folders of tests/ share to add their tests, which tests/CMakeLists.txt
 # includes.
 
-# racional_sob_wine(TESTE...): the tests that run a program built for
-# Windows, under wine, share the one wine server that programa/ starts for
-# the whole run.
-function(racional_sob_wine)
-  if(WIN32 AND RACIONAL_WINEPREFIX)
-    set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine)
-  endif()
-endfunction()
-
-# racional_dialogo(nome programa [NATIVO] [COM comando...]): the test `nome`,
-# the dialogue table of programa/dialogo_test.py run against the program
-# `programa`: by default one of this build's, under its emulator, with the
-# line ends of its platform; NATIVO, one that runs here as it is; COM, one
-# run by `comando` (valgrind).
-function(racional_dialogo nome programa)
-  cmake_parse_arguments(PARSE_ARGV 2 d "NATIVO" "" "COM")
-  set(tabela ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/programa/dialogo_test.py)
-  if(d_NATIVO)
-    add_test(NAME ${nome} COMMAND ${tabela} ${programa})
-  elseif(DEFINED d_COM)
-    add_test(NAME ${nome} COMMAND ${tabela} ${programa} ${d_COM})
-  else()
-    if(WIN32)
-      set(fins_de_linha --crlf)  # Windows text mode ends each line with CR LF
-    endif()
-    if(CMAKE_CROSSCOMPILING)
-      set(emulador --emulador)
-    endif()
-    add_test(NAME ${nome} COMMAND ${tabela} ${fins_de_linha} ${emulador} ${programa}
-                                  ${CMAKE_CROSSCOMPILING_EMULATOR})
-    racional_sob_wine(${nome})
-  endif()
-endfunction()
+# racional_sob_wine and racional_teste_dialogo, which a folder outside
+# tests/ may call too, are in cmake/teste_dialogo.cmake.
 
 # racional_prazos(): every test of the folder has a time limit, far above
 # what it takes, so that a hang fails with the test's name instead of holding
