@@ -6,4 +6,5 @@
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(mingw i686-w64-mingw32)
 set(wine wine)
+set(RACIONAL_CRT_PEDIDA msvcrt)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -5,4 +5,5 @@
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(mingw x86_64-w64-mingw32)
 set(wine wine64 wine)
+set(RACIONAL_CRT_PEDIDA msvcrt)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

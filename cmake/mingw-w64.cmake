@@ -1,14 +1,28 @@
 # What the MinGW-w64 toolchains share, for the target `mingw`, run under the
-# wine loader `wine`: included by mingw-w64-x86_64.cmake (64 bits) and
-# mingw-w64-i686.cmake (32 bits).
+# wine loader `wine`, whose C runtime is RACIONAL_CRT_PEDIDA (msvcrt or ucrt;
+# the build stops if the compiler found uses the other): included by
+# mingw-w64-x86_64.cmake (64 bits), mingw-w64-i686.cmake (32 bits) and
+# mingw-w64-ucrt64.cmake (64 bits, the UCRT).
+#
+# The compilers are those of the prefix `mingw`, and then of the prefixes
+# `prefixos`, if any: Debian names its msvcrt ones with -posix (the threads
+# that the C++ library uses), its UCRT one without; MSYS2, natively, with
+# neither.
 
 set(CMAKE_SYSTEM_NAME Windows)
 
-set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
-set(CMAKE_RC_COMPILER ${mingw}-windres)
+foreach(prefixo ${mingw} ${prefixos})
+  list(APPEND gcc ${prefixo}-gcc-posix ${prefixo}-gcc)
+  list(APPEND gxx ${prefixo}-g++-posix ${prefixo}-g++)
+  list(APPEND windres ${prefixo}-windres)
+endforeach()
+find_program(CMAKE_C_COMPILER NAMES ${gcc} REQUIRED)
+find_program(CMAKE_CXX_COMPILER NAMES ${gxx} REQUIRED)
+find_program(CMAKE_RC_COMPILER NAMES ${windres} windres REQUIRED)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
+if(NOT CMAKE_HOST_WIN32)
+  set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -61,4 +61,15 @@
 #define RACIONAL_NOEXCEPT
 #endif
 
+/* A biblioteca C do programa, no Windows. Um FILE pertence a uma biblioteca
+ * C so: o msvcrt.dll (a do Dev-C++ e a do Code::Blocks) ou a UCRT (a do
+ * MSYS2 UCRT64, que o tutorial do VS Code instala). Uma biblioteca racional
+ * ja compilada, a de um kit do Windows, escreve com a biblioteca C para a
+ * qual foi compilada, e num programa da outra perderia a saida dele. Por
+ * isso o cabecalho de cada kit traz logo abaixo uma conferencia, que para a
+ * compilacao de um programa da outra com uma mensagem que diz qual kit
+ * usar. Nos fontes, ali esta so uma linha que marca o lugar: nao ha o que
+ * conferir, pois quem os copia compila a biblioteca junto com o programa. */
+/* (conferencia da biblioteca C do kit) */
+
 #endif /* RACIONAL_RACIONAL_PLATAFORMA_H_ */

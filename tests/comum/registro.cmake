@@ -43,7 +43,9 @@ function(racional_escreve_da_construcao)
       ABIDW "${RACIONAL_ABIDW}" ABIDIFF "${RACIONAL_ABIDIFF}"
       WINE "${RACIONAL_WINE}" WINESERVER "${RACIONAL_WINESERVER}"
       WINEPREFIX "${RACIONAL_WINEPREFIX}" WINDOWS "${RACIONAL_WINDOWS}"
-      MSVCRT "${RACIONAL_MSVCRT}")
+      CRT "${RACIONAL_CRT}" DLL_DA_CRT "${RACIONAL_DLL_DA_CRT}"
+      KIT_WIN64 "${RACIONAL_KIT_WIN64}" KIT_WIN32 "${RACIONAL_KIT_WIN32}"
+      KIT_WIN64_UCRT "${RACIONAL_KIT_WIN64_UCRT}")
   set(conteudo "# Written by the build (tests/CMakeLists.txt) for the test scripts.\n")
   while(conhecidos)
     list(POP_FRONT conhecidos nome valor)

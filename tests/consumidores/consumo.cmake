@@ -56,6 +56,24 @@ function(confere_saida programa esperado)
   endif()
 endfunction()
 
+# Runs qual_kit.exe, `programa`, built from a Windows kit's qual_kit.c,
+# under wine: it must say which compiler it was built by and then name the
+# kit `kit`, alone on its line.
+function(qual_kit programa kit)
+  execute_process(
+    COMMAND ${sem_terminal} ${wine} ${programa}
+    INPUT_FILE /dev/null
+    OUTPUT_VARIABLE saida
+    RESULT_VARIABLE status
+    TIMEOUT 60)
+  string(REPLACE "." "\\." kit_em_regex "${kit}")
+  if(NOT status EQUAL 0
+     OR NOT saida MATCHES "^O seu compilador usa [^\n]*: use o kit ${kit_em_regex}\\.\r?\n$")
+    message(FATAL_ERROR "${programa}: status ${status}, output [${saida}], "
+                        "not the kit ${kit}")
+  endif()
+endfunction()
+
 # Builds the project in `fonte` with CMake in ${WORK}/`nome`, with the
 # options that follow, and runs it.
 function(com_cmake nome fonte)

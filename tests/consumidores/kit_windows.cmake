@@ -157,3 +157,9 @@ corre(${CMAKE_COMMAND} -E env TMPDIR=${WORK}/def ${DLLTOOL}
       --output-lib ${WORK}/def/racional.lib)
 com_windows(def DLL ${dll} GCC -I${KIT}/include ${fonte_c}/main.c
             ${WORK}/def/racional.lib)
+
+# The kit's qual_kit.c, built by the kit's own compiler, names this kit.
+file(MAKE_DIRECTORY ${WORK}/qual_kit)
+corre(${CC} ${KIT}/qual_kit.c -o ${WORK}/qual_kit/qual_kit.exe)
+get_filename_component(este_kit ${KIT} NAME)
+qual_kit(${WORK}/qual_kit/qual_kit.exe ${este_kit})

@@ -6,14 +6,16 @@ machine that the .zip names; what the kit's DLL exports and needs, and what
 its libraries take from the C runtime; the man pages as HTML, in each
 language; and the encoding of both readmes.
 
-Usage: pacote_windows.py FOLDER VERSION KIT SYSTEM MSVCRT NM FUNCTIONS
+Usage: pacote_windows.py FOLDER VERSION KIT SYSTEM CRT CRT_DLL NM CC FUNCTIONS
 
 FOLDER is the program's .zip's folder, unpacked; VERSION the project's, as
-1.0.0; KIT the developer's .zip's folder, unpacked; SYSTEM win64 or win32,
-as the .zip files' names end; MSVCRT a msvcrt.dll of that machine (wine's
-stands in for Windows' own); NM the nm of MinGW-w64 for that machine;
-FUNCTIONS the library's functions, separated by commas. It needs pefile (Debian
-package python3-pefile).
+1.0.0; KIT the developer's .zip's folder, unpacked; SYSTEM win64, win32 or
+win64-ucrt, as the .zip files' names end; CRT the C runtime that the build
+is for, msvcrt or ucrt, and CRT_DLL that runtime's DLL for that machine,
+msvcrt.dll or ucrtbase.dll (wine's stands in for Windows' own); NM the nm of
+MinGW-w64 for that machine, and CC its gcc; FUNCTIONS the library's
+functions, separated by commas. It needs pefile (Debian package
+python3-pefile).
 """
 
 import os
@@ -39,9 +41,11 @@ REGISTROS = os.path.join(AQUI, "..", "..", "racional", "abi")  # the releases' A
 PASTA = ""  # the program's .zip's folder, set from the arguments
 VERSAO = ""  # the project's version, set from the arguments
 KIT = ""  # the developer's .zip's folder, set from the arguments
-SISTEMA = ""  # win64 or win32, set from the arguments
-MSVCRT = ""  # msvcrt.dll, set from the arguments
+SISTEMA = ""  # win64, win32 or win64-ucrt, set from the arguments
+CRT = ""  # msvcrt or ucrt, set from the arguments
+DLL_DA_CRT = ""  # msvcrt.dll or ucrtbase.dll, set from the arguments
 NM = ""  # MinGW-w64's nm, set from the arguments
+CC = ""  # MinGW-w64's gcc, set from the arguments
 FUNCOES = []  # the library's functions, set from the arguments
 
 MAQUINAS = {"win64": 0x8664, "win32": 0x14C}  # IMAGE_FILE_MACHINE_AMD64, _I386
@@ -184,7 +188,9 @@ class Biblioteca(unittest.TestCase):
         self.assertEqual(exportados, set(FUNCOES))
         # No C++ runtime, nor any DLL that a Windows without MinGW lacks.
         importados = {entrada.dll.decode().lower() for entrada in dll.DIRECTORY_ENTRY_IMPORT}
-        self.assertEqual(importados, {"kernel32.dll", "msvcrt.dll"})
+        da_crt = {nome for nome in importados if e_da_crt(nome)}
+        self.assertTrue(da_crt, f"no DLL of the {CRT} runtime among {sorted(importados)}")
+        self.assertEqual(importados - da_crt, {"kernel32.dll"})
 
     def test_os_ordinais_sao_os_das_versoes(self):
         # Each function keeps the ordinal of the first release that exported
@@ -261,7 +267,7 @@ class Arquitetura(unittest.TestCase):
                                  ARQUITETURAS[pe.FILE_HEADER.Machine])
 
     def test_cada_programa_e_biblioteca_e_da_maquina_do_zip(self):
-        esperada = MAQUINAS[SISTEMA]
+        esperada = MAQUINAS[SISTEMA[:5]]
         for caminho in (f"{PASTA}/racionais.exe", f"{KIT}/bin/{nome_da_dll()}"):
             with self.subTest(caminho):
                 pe = pefile.PE(caminho, fast_load=True)
@@ -272,11 +278,39 @@ class Arquitetura(unittest.TestCase):
                 self.assertEqual(maquinas, {hex(esperada)})
 
 
-def exportados_do_msvcrt():
-    dll = pefile.PE(MSVCRT, fast_load=True)
+def e_da_crt(dll):
+    """Whether `dll`, in lower case, is a DLL of the build's C runtime:
+    msvcrt.dll, or the UCRT's ucrtbase.dll and the API sets that stand for it,
+    api-ms-win-crt-*.dll, which Windows has from 10 on."""
+    if CRT == "msvcrt":
+        return dll == "msvcrt.dll"
+    return dll == "ucrtbase.dll" or re.fullmatch(r"api-ms-win-crt-[a-z]+-l1-1-0\.dll", dll)
+
+
+def exportados_da_crt():
+    dll = pefile.PE(DLL_DA_CRT, fast_load=True)
     dll.parse_data_directories(
         directories=[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_EXPORT"]])
     return {s.name.decode() for s in dll.DIRECTORY_ENTRY_EXPORT.symbols if s.name}
+
+
+def definidos_pelo_mingw():
+    """What MinGW-w64 itself defines for a program of the build's runtime,
+    whatever its version: its __mingw_* functions, for msvcrt (from its
+    libmingwex); for the UCRT, the functions that its import library,
+    libucrt.a, defines over the runtime's own, as the C99 printf family over
+    __stdio_common_vfprintf (MSVC's headers define them inline)."""
+    if CRT == "msvcrt":
+        return lambda nome: nome.startswith("__mingw_")
+    libucrt = subprocess.run([CC, "-print-file-name=libucrt.a"], capture_output=True,
+                             check=True, timeout=60, text=True).stdout.strip()
+    saida = subprocess.run([NM, "--defined-only", "--format=posix", libucrt],
+                           capture_output=True, check=True, timeout=60, text=True).stdout
+    definidos = {partes[0] for partes in (linha.split() for linha in saida.splitlines())
+                 if len(partes) > 1 and partes[1] == "T"}
+    if "fprintf" not in definidos:
+        raise AssertionError(f"{libucrt} defines no fprintf")
+    return lambda nome: nome in definidos
 
 
 def nome_em_c(simbolo):
@@ -290,19 +324,20 @@ def nome_em_c(simbolo):
 
 
 class Runtime(unittest.TestCase):
-    """What the kit takes from the C runtime is what msvcrt.dll exports, or
-    MinGW-w64's own __mingw_* functions, which every runtime of it has had
-    (they are linked in from its libmingwex): so that a MinGW-w64 older than
-    the one the kit was built with, whose headers and import libraries know
-    only what msvcrt.dll exports, links it too."""
+    """What the kit takes from the C runtime is what the runtime's DLL
+    exports, or what MinGW-w64 defines itself for it (definidos_pelo_mingw):
+    so that a MinGW-w64 older than the one the kit was built with, whose
+    headers and import libraries know only what msvcrt.dll exports, links it
+    too; and so that nothing of the other runtime is left in it."""
 
     @classmethod
     def setUpClass(cls):
-        cls.msvcrt = exportados_do_msvcrt()
-        if len(cls.msvcrt) < 1000:
-            raise AssertionError(f"{MSVCRT} exports only {len(cls.msvcrt)} names")
+        cls.exportados = exportados_da_crt()
+        if len(cls.exportados) < 1000:
+            raise AssertionError(f"{DLL_DA_CRT} exports only {len(cls.exportados)} names")
+        cls.do_mingw = staticmethod(definidos_pelo_mingw())
 
-    def test_a_biblioteca_estatica_so_pede_o_que_o_msvcrt_exporta(self):
+    def test_a_biblioteca_estatica_so_pede_o_que_a_crt_exporta(self):
         saida = subprocess.run(
             [NM, "--undefined-only", "--format=posix", f"{KIT}/lib/libracional.a"],
             capture_output=True, check=True, timeout=60, text=True,
@@ -312,19 +347,20 @@ class Runtime(unittest.TestCase):
                    if len(partes) > 1 and partes[1] == "U"}
         self.assertTrue(pedidos, "the archive asks for nothing")
         faltam = sorted(p for p in pedidos
-                        if p not in self.msvcrt and not p.startswith("__mingw_"))
-        self.assertEqual(faltam, [], "not exported by msvcrt.dll")
+                        if p not in self.exportados and not self.do_mingw(p))
+        self.assertEqual(faltam, [], f"not exported by {os.path.basename(DLL_DA_CRT)}")
 
-    def test_a_dll_so_importa_do_msvcrt_o_que_ele_exporta(self):
+    def test_a_dll_so_importa_da_crt_o_que_ela_exporta(self):
         dll = pefile.PE(f"{KIT}/bin/{nome_da_dll()}")
         importados = {
             importado.name.decode()
             for entrada in dll.DIRECTORY_ENTRY_IMPORT
-            if entrada.dll.decode().lower() == "msvcrt.dll"
+            if e_da_crt(entrada.dll.decode().lower())
             for importado in entrada.imports
         }
         self.assertTrue(importados)
-        self.assertEqual(sorted(importados - self.msvcrt), [], "not exported by msvcrt.dll")
+        self.assertEqual(sorted(importados - self.exportados), [],
+                         f"not exported by {os.path.basename(DLL_DA_CRT)}")
 
 
 class Manual(unittest.TestCase):
@@ -364,7 +400,7 @@ class Manual(unittest.TestCase):
                                 "#include <racional/racional.hpp>",
                                 "C:\\exemplo> gcc -static soma.c",
                                 f"MinGW-w64 {'of' if '-en' in nome else 'de'} "
-                                f"{SISTEMA[3:]} bits"):
+                                f"{SISTEMA[3:5]} bits"):
                     self.assertIn(exemplo, texto)
 
     def test_o_manual_do_programa_mostra_o_dialogo(self):
@@ -423,7 +459,7 @@ class Leiame(unittest.TestCase):
     def test_o_kit_nomeia_a_libgcc_da_sua_maquina(self):
         with open(f"{KIT}/LEIAME.txt", encoding="utf-8") as arquivo:
             nomeadas = set(re.findall(r"libgcc_s_[\w-]+\.dll", arquivo.read()))
-        self.assertEqual(nomeadas, {LIBGCC[SISTEMA]})
+        self.assertEqual(nomeadas, {LIBGCC[SISTEMA[:5]]})
 
     def test_utf8_sem_bom(self):
         for pasta in (PASTA, KIT):
@@ -435,6 +471,6 @@ class Leiame(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PASTA, VERSAO, KIT, SISTEMA, MSVCRT, NM = sys.argv[1:7]
-    FUNCOES = sys.argv[7].split(",")
+    PASTA, VERSAO, KIT, SISTEMA, CRT, DLL_DA_CRT, NM, CC = sys.argv[1:9]
+    FUNCOES = sys.argv[9].split(",")
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -31,14 +31,14 @@ tem_exatamente(
   "${pacotes}" arquivos
   ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt
   ${pasta}/doc/racionais.html ${pasta}/doc/racionais-en.html
-  ${kit}/LEIAME.txt ${kit}/LICENSE.txt
+  ${kit}/LEIAME.txt ${kit}/LICENSE.txt ${kit}/qual_kit.c
   ${kit}/doc/racional.html ${kit}/doc/racional-en.html
   ${kit}/include/racional/racional.h ${kit}/include/racional/racional_plataforma.h
   ${kit}/include/racional/racional.hpp
   ${kit}/bin/${nome_da_dll} ${lib}/libracional.dll.a ${lib}/libracional.a
   ${lib}/libracional.def ${lib}/pkgconfig/racional.pc ${do_cmake})
 foreach(texto ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt ${kit}/LEIAME.txt
-              ${kit}/LICENSE.txt)
+              ${kit}/LICENSE.txt ${kit}/qual_kit.c)
   file(READ ${raiz}/${texto} conteudo HEX)
   string(REGEX MATCHALL "(0d)?0a" fins "${conteudo}")
   if(NOT fins OR fins MATCHES "(^|;)0a")
@@ -49,8 +49,8 @@ endforeach()
 list(JOIN FUNCOES "," funcoes)
 execute_process(
   COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/pacote_windows.py
-          ${raiz}/${pasta} ${VERSAO} ${raiz}/${kit} ${WINDOWS} ${MSVCRT} ${NM}
-          ${funcoes}
+          ${raiz}/${pasta} ${VERSAO} ${raiz}/${kit} ${WINDOWS} ${CRT}
+          ${DLL_DA_CRT} ${NM} ${CC} ${funcoes}
   OUTPUT_VARIABLE relato
   ERROR_VARIABLE relato
   RESULT_VARIABLE status)
