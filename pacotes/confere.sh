@@ -46,6 +46,7 @@ export SOURCE_DATE_EPOCH
 presets=(default)
 command -v x86_64-w64-mingw32-g++-posix >/dev/null && presets+=(windows)
 command -v i686-w64-mingw32-g++-posix >/dev/null && presets+=(windows32)
+command -v x86_64-w64-mingw32ucrt-g++ >/dev/null && presets+=(windows-ucrt)
 
 # Clones what is committed into $1 and makes its packages there: those of
 # each preset, as the README makes them, and those of a build whose program

@@ -17,9 +17,12 @@ class Pagina(html.parser.HTMLParser):
     """A page: its text, with each run of blanks and line ends one blank, as
     mandoc breaks lines where it likes; the text of each <pre> as it is shown,
     and the tags met inside one; and the target of each link, under the heading
-    of the section (<h1>) that holds it. Character references are read (mandoc
-    writes every letter outside ASCII as one); style and comments are left
-    out."""
+    of the section (<h1>) that holds it; the class of each link within the
+    page (href="#..."); the page's style sheet; and, in order, the tags and
+    the runs of text that are not blank, outside <pre>, as ("<tag>",
+    "</tag>" or "texto"). Character references are read (mandoc writes every
+    letter outside ASCII as one); style and comments are left out of the
+    text."""
 
     def __init__(self, caminho):
         super().__init__(convert_charrefs=True)
@@ -31,6 +34,9 @@ class Pagina(html.parser.HTMLParser):
         self.em_titulo = False
         self.em_estilo = False
         self.bloco = None
+        self.classes_de_ancoras = []  # the class of each link within the page
+        self.estilo = ""  # the text of its style sheets
+        self.ordem = []  # ("<tag>", "</tag>" or "texto"), outside <pre>
         with open(caminho, encoding="utf-8") as pagina:
             self.feed(pagina.read())
         self.close()
@@ -40,6 +46,10 @@ class Pagina(html.parser.HTMLParser):
         atributos = dict(attrs)
         if self.bloco is not None:
             self.marcas_em_blocos.add(tag)
+        else:
+            self.ordem.append(f"<{tag}>")
+        if tag == "a" and atributos.get("href", "").startswith("#"):
+            self.classes_de_ancoras.append(atributos.get("class", ""))
         if tag == "style":
             self.em_estilo = True
         elif tag == "pre":
@@ -54,6 +64,8 @@ class Pagina(html.parser.HTMLParser):
         self.handle_starttag(tag, attrs)
 
     def handle_endtag(self, tag):
+        if self.bloco is None or tag == "pre":
+            self.ordem.append(f"</{tag}>")
         if tag == "style":
             self.em_estilo = False
         elif tag == "h1":
@@ -65,7 +77,10 @@ class Pagina(html.parser.HTMLParser):
 
     def handle_data(self, data):
         if self.em_estilo:
+            self.estilo += data
             return
+        if self.bloco is None and data.strip():
+            self.ordem.append("texto")
         self.partes.append(data)
         if self.em_titulo:
             self.secao += data

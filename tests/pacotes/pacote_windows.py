@@ -386,6 +386,33 @@ class Manual(unittest.TestCase):
             yield pasta, pagina, outra
             yield pasta, outra, pagina
 
+    def test_os_titulos_e_os_avisos_nao_parecem_links(self):
+        # mandoc makes each heading and each entry of a list a link to itself
+        # (class permalink), which a browser shows as a link unless the
+        # page's style sheet says otherwise, as mandoc's own does.
+        for pasta, pagina, _ in self.paginas():
+            with self.subTest(pagina):
+                lida = Pagina(f"{pasta}/doc/{pagina}")
+                self.assertIn("permalink", lida.classes_de_ancoras)
+                self.assertIn("a.permalink{color:inherit;text-decoration:none;}",
+                              "".join(lida.estilo.split()))
+
+    def test_nenhuma_linha_em_branco_a_mais_em_volta_do_codigo(self):
+        # An example stands in its paragraph's place: no break before or
+        # after it, and no paragraph that holds a break alone. Its indent, a
+        # <div>, is not a line.
+        for pasta, pagina, _ in self.paginas():
+            with self.subTest(pagina):
+                ordem = [marca for marca in Pagina(f"{pasta}/doc/{pagina}").ordem
+                         if marca not in ("<div>", "</div>")]
+                self.assertIn("<pre>", ordem)
+                for i, marca in enumerate(ordem):
+                    if marca == "<pre>":
+                        self.assertNotEqual(ordem[i - 1], "<br>", f"before block {i}")
+                    if marca == "</pre>" and i + 1 < len(ordem):
+                        self.assertNotEqual(ordem[i + 1], "<br>", f"after block {i}")
+                    self.assertNotEqual(ordem[i:i + 3], ["<p>", "<br>", "</p>"], f"at {i}")
+
     def test_o_manual_da_biblioteca_tem_cada_funcao_e_os_exemplos(self):
         for nome, titulos in (("racional.html", ("DESCRIÇÃO", "EXEMPLOS")),
                               ("racional-en.html", ("DESCRIPTION", "EXAMPLES"))):
@@ -400,7 +427,10 @@ class Manual(unittest.TestCase):
                                 "#include <racional/racional.hpp>",
                                 "C:\\exemplo> gcc -static soma.c",
                                 f"MinGW-w64 {'of' if '-en' in nome else 'de'} "
-                                f"{SISTEMA[3:5]} bits"):
+                                f"{SISTEMA[3:5]} bits "
+                                f"{'whose C runtime is' if '-en' in nome else 'cuja biblioteca C é'} "
+                                f"{ {'msvcrt': 'msvcrt.dll', 'ucrt': 'UCRT'}[CRT]};",
+                                "qual_kit.c"):
                     self.assertIn(exemplo, texto)
 
     def test_o_manual_do_programa_mostra_o_dialogo(self):
