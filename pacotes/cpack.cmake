@@ -1,4 +1,18 @@
-# Read by cpack before it makes the Debian packages (debian.cmake).
+# Read by cpack before it makes the packages of each kind, CPACK_GENERATOR:
+# the Debian packages (debian.cmake) or the Windows .zip files
+# (windows.cmake).
+
+# cpack -B <folder> asks for CPack's work to be done in that folder: the
+# packages go there too, rather than into the build's pacotes/, unless their
+# folder is asked for as well (-D CPACK_OUTPUT_FILE_PREFIX).
+if(NOT CPACK_PACKAGE_DIRECTORY STREQUAL CPACK_RACIONAL_TRABALHO
+   AND CPACK_OUTPUT_FILE_PREFIX STREQUAL CPACK_RACIONAL_SAIDA)
+  set(CPACK_OUTPUT_FILE_PREFIX ${CPACK_PACKAGE_DIRECTORY})
+endif()
+
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
 
 # CPack puts the project's summary in front of every package's description
 # unless there is none; each package's description begins with a synopsis of

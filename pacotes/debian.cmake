@@ -99,5 +99,3 @@ set(CPACK_RACIONAL_ARVORE ${arvore})
 set(CPACK_RACIONAL_BIBLIOTECA lib/${soname})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${arvore}/lib)
 
-# Read by cpack before it makes the packages.
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cpack.cmake)

@@ -77,12 +77,15 @@ com_pkg_config(pkg-config COMPILA ${CXX} ${cxxflags} -std=c++11
                -pedantic-errors -DPADRAO=11 ${SOURCE}/main.cpp
                AMBIENTE ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${pasta})
 
-# Its Debian packages: the program, which runs with the shared library,
-# depends on the package that holds it.
+# Its Debian packages, made with cpack -B alone, which puts them in the
+# folder it names: the program, which runs with the shared library, depends
+# on the package that holds it.
 if(EMPACOTA)
-  corre(${CPACK} --config ${biblioteca}/CPackConfig.cmake -B ${WORK}/cpack
-        -D CPACK_OUTPUT_FILE_PREFIX=${WORK}/pacotes)
+  corre(${CPACK} --config ${biblioteca}/CPackConfig.cmake -B ${WORK}/pacotes)
   file(GLOB programa ${WORK}/pacotes/racionais_*.deb)
+  if(NOT programa)
+    message(FATAL_ERROR "cpack -B ${WORK}/pacotes made no racionais_*.deb there")
+  endif()
   execute_process(COMMAND ${DPKG_DEB} --field ${programa} Depends
                   OUTPUT_VARIABLE depende COMMAND_ERROR_IS_FATAL ANY)
   if(NOT depende MATCHES "(^|, )${pacote_biblioteca} \\(>= [^)]+\\)(,|\n)")
