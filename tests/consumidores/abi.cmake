@@ -73,10 +73,22 @@ execute_process(
 
 # compara(registro status relato [opcoes]): abidiff's status and report of
 # the build against the record `registro`; a status with bit 1 or 2 set is
-# abidiff's own failure, which fails here.
+# abidiff's own failure, which fails here. A record stays in the format of
+# the libabigail that wrote it, and abidiff compares no two descriptions of
+# two formats (libabigail 3.0 writes format 3, and the records of its
+# elders are format 2): abilint reads the record and writes it again, in the
+# format of this libabigail's abidw, into WORK, where it is compared.
 function(compara registro status relato)
+  get_filename_component(nome ${registro} NAME)
+  set(relido ${WORK}/registros/${nome})
+  file(MAKE_DIRECTORY ${WORK}/registros)
+  execute_process(COMMAND ${ABILINT} ${registro} OUTPUT_FILE ${relido}
+                  ERROR_VARIABLE saida RESULT_VARIABLE codigo)
+  if(NOT codigo EQUAL 0)
+    message(FATAL_ERROR "abilint could not read ${registro} (${codigo}):\n${saida}")
+  endif()
   execute_process(
-    COMMAND ${ABIDIFF} ${ARGN} ${registro} ${lida}
+    COMMAND ${ABIDIFF} ${ARGN} ${relido} ${lida}
     OUTPUT_VARIABLE saida
     ERROR_VARIABLE saida
     RESULT_VARIABLE codigo)
