@@ -126,6 +126,22 @@ def paginas(pasta):
     )
 
 
+def partidas(texto, fonte):
+    """The words that the set page `texto` breaks at the end of a line, each
+    as its two halves joined by a hyphen, but for those that the page's
+    source, `fonte`, writes so."""
+    linhas = texto.splitlines()
+    achadas = []
+    for linha, seguinte in zip(linhas, linhas[1:]):
+        fim = re.search(r"(\w+)[\u2010-]$", linha)
+        inicio = re.match(r"\s*(\w+)", seguinte)
+        if fim and inicio:
+            palavra = f"{fim.group(1)}-{inicio.group(1)}"
+            if palavra not in fonte:
+                achadas.append(palavra)
+    return achadas
+
+
 class Traducoes(unittest.TestCase):
     maxDiff = None
 
@@ -197,9 +213,14 @@ class Documentacao(unittest.TestCase):
 
 class Composicao(unittest.TestCase):
     def test_nenhuma_palavra_e_partida_no_fim_da_linha(self):
-        # groff marks a hyphenated word with U+2010 at the end of its line.
+        # As a reader sees the page, whatever groff set it: a line that ends
+        # in a word and a hyphen (groff's U+2010, or a plain one), with a
+        # word at the start of the next line, is a word broken in two,
+        # unless the page itself writes the two joined by a hyphen.
         for pasta in (DOC[0], os.path.join(DOC[0], "pt_BR")):
             for nome in paginas(pasta):
+                with open(os.path.join(pasta, nome), encoding="utf-8") as pagina:
+                    fonte = pagina.read().replace("\\-", "-").replace("\\(hy", "-")
                 for largura in range(60, 124, 4):
                     with self.subTest(os.path.join(pasta, nome), largura=largura):
                         ambiente = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8",
@@ -208,16 +229,17 @@ class Composicao(unittest.TestCase):
                             [MAN[0], "-l", os.path.join(pasta, nome)],
                             env=ambiente, capture_output=True, check=True, timeout=60,
                         ).stdout.decode("utf-8")
-                        partidas = [
-                            linha.strip() for linha in texto.splitlines()
-                            if linha.endswith("\u2010")
-                        ]
                         self.assertIn("SEE ALSO" if pasta == DOC[0] else "VEJA", texto)
-                        self.assertEqual(partidas, [])
+                        self.assertEqual(partidas(texto, fonte), [])
+
+    def test_uma_palavra_partida_e_achada(self):
+        texto = "o deno\u2010\n    minador e o nu-\nmerador, e pkg-\nconfig"
+        self.assertEqual(partidas(texto, "o pkg-config"), ["deno-minador", "nu-merador"])
 
     def test_a_hifenizacao_fica_desligada_depois_de_cada_exemplo(self):
-        # A page turns it off at its top; each .EE turns it back on, so the
-        # text after an example would be hyphenated at some width.
+        # A page turns it off at its top, for groff 1.23 on with the register
+        # HY too, which it reads at each paragraph; each .EE turns it back on,
+        # so the text after an example would be hyphenated at some width.
         for pasta in (DOC[0], os.path.join(DOC[0], "pt_BR")):
             for nome in paginas(pasta):
                 with self.subTest(os.path.join(pasta, nome)):
@@ -226,6 +248,7 @@ class Composicao(unittest.TestCase):
                     for numero, linha in enumerate(linhas):
                         if linha == ".EE" or linha.startswith(".TH "):
                             self.assertEqual(linhas[numero + 1], ".nh", f"line {numero + 2}")
+                    self.assertIn(".nr HY 0", linhas)
 
 
 if __name__ == "__main__":
