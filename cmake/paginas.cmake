@@ -73,6 +73,15 @@ function(racional_pagina fonte saida)
       string(REPLACE "\n\n" "\n.sp\n" texto "${texto}")
     endwhile()
   endif()
+  # The title's date and version: a page of doc/, read as it stands, says in
+  # its footer that the build fills them in, in the strings that it defines
+  # before its title; the build's page has them in the title itself.
+  string(REGEX REPLACE "\\.ds racional-(data|versao) [^\n]*\n" "" texto "${texto}")
+  string(REPLACE "\\*[racional-data]" "@RACIONAL_DATA@" texto "${texto}")
+  string(REPLACE "\\*[racional-versao]" "@PROJECT_VERSION@" texto "${texto}")
+  if(texto MATCHES "racional-(data|versao)")
+    message(FATAL_ERROR "${fonte}: its title's date or version is left")
+  endif()
   file(CONFIGURE OUTPUT ${saida} CONTENT "${texto}" @ONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${fonte})
 endfunction()

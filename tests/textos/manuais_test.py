@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The Portuguese man pages against the English pages they translate.
 
-Usage: manuais_test.py DOC MAN FUNCTIONS HEADER
+Usage: manuais_test.py DOC MAN FUNCTIONS HEADER SOURCES
 
 DOC is the folder of the English pages; their translations are in DOC/pt_BR.
 MAN is man, which sets each page as a reader sees it, where no word may be
 hyphenated: a broken identifier (b.de-nominador) reads as two. FUNCTIONS are
 the library's, separated by commas, as the build read them from its header,
-HEADER: racional(3) must name each in its NAME, give its prototype in its
+HEADER (SOURCES holds the pages as written, which the build fills in, in
+its doc/): racional(3) must name each in its NAME, give its prototype in its
 SYNOPSIS as the header declares it, its types and its parameters' names, and
 say what it does in DESCRIPTION and what it returns in RETURN VALUE, in each
 language.
@@ -39,6 +40,7 @@ DOC = []  # the folder of the English pages, set from the arguments
 MAN = []  # man, set from the arguments
 FUNCOES = []  # the library's functions, set from the arguments
 CABECALHO = []  # the library's header, set from the arguments
+FONTES = []  # the folder of the pages as written, set from the arguments
 
 # The name of each section in the translations.
 SECOES = {
@@ -212,6 +214,25 @@ class Documentacao(unittest.TestCase):
 
 
 class Composicao(unittest.TestCase):
+    def test_o_rodape_da_pagina_como_escrita_diz_que_a_construcao_o_preenche(self):
+        # A reader of the page as it stands in doc/ (man -l doc/racionais.1,
+        # which the README links) sees a footer with no variable of the
+        # build's, but words that say the build fills the version and the
+        # date in; the build's page gives both.
+        for pasta, diz in ((FONTES[0], "the build fills these in"),
+                           (os.path.join(FONTES[0], "pt_BR"), "a construção os preenche")):
+            for nome in paginas(pasta):
+                with self.subTest(os.path.join(pasta, nome)):
+                    ambiente = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                                    MANWIDTH="80")
+                    texto = subprocess.run(
+                        [MAN[0], "-l", os.path.join(pasta, nome)],
+                        env=ambiente, capture_output=True, check=True, timeout=60,
+                    ).stdout.decode("utf-8")
+                    rodape = texto.rstrip().splitlines()[-1]
+                    self.assertNotIn("@", rodape)
+                    self.assertIn(diz, rodape)
+
     def test_nenhuma_palavra_e_partida_no_fim_da_linha(self):
         # As a reader sees the page, whatever groff set it: a line that ends
         # in a word and a hyphen (groff's U+2010, or a plain one), with a
@@ -256,4 +277,5 @@ if __name__ == "__main__":
     MAN[:] = sys.argv[2:3]
     FUNCOES[:] = sys.argv[3].split(",")
     CABECALHO[:] = sys.argv[4:5]
+    FONTES[:] = sys.argv[5:6]
     unittest.main(argv=sys.argv[:1], verbosity=2)
