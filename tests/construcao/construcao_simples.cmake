@@ -7,7 +7,7 @@
 # Run as: cmake -DDA_CONSTRUCAO=<the build's file> -DWORK=<scratch dir>
 #         -P construcao_simples.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/roteiros.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 set(limpo ${CMAKE_COMMAND} -E env --unset=CMAKE_BUILD_TYPE --unset=CFLAGS

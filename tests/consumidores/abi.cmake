@@ -32,7 +32,7 @@
 #         -DMODO=compara|grava -P abi.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/roteiros.cmake)
 
 if(CXX_ID STREQUAL "GNU")
   set(base_apenas -femit-struct-debug-baseonly)

@@ -7,10 +7,10 @@
 # Every script is run as: cmake -DDA_CONSTRUCAO=<the build's file>
 # -DWORK=<scratch dir> -DSOURCE=<consumer source> ... -P <script>, with what
 # the script itself names; the build's compilers, flags and tools come from
-# DA_CONSTRUCAO (see auxiliares.cmake).
+# DA_CONSTRUCAO (see roteiros.cmake).
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/roteiros.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 set(prefixo ${WORK}/prefixo)

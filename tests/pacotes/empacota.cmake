@@ -5,9 +5,9 @@
 #
 # Every script is run as: cmake -DDA_CONSTRUCAO=<the build's file>
 # -DWORK=<scratch dir> -DPROGRAMA=<program file name> -P <script>; the
-# build's tools come from DA_CONSTRUCAO (see auxiliares.cmake).
+# build's tools come from DA_CONSTRUCAO (see roteiros.cmake).
 
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/roteiros.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} --config ${BUILD}/CPackConfig.cmake -B

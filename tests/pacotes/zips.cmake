@@ -48,7 +48,7 @@ endforeach()
 # The program's resources and the readme's encoding.
 list(JOIN FUNCOES "," funcoes)
 execute_process(
-  COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/pacote_windows.py
+  COMMAND ${PYTHON_COM_PEFILE} ${CMAKE_CURRENT_LIST_DIR}/pacote_windows.py
           ${raiz}/${pasta} ${VERSAO} ${raiz}/${kit} ${WINDOWS} ${CRT}
           ${DLL_DA_CRT} ${NM} ${CC} ${funcoes}
   OUTPUT_VARIABLE relato

@@ -5,7 +5,7 @@
 # Run as: cmake -DDA_CONSTRUCAO=<the build's file> -DPROGRAMA=<executable>
 #         -P dependencias.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/roteiros.cmake)
 
 bibliotecas_de(${PROGRAMA} necessarias)
 message(STATUS "${PROGRAMA}: ${necessarias}")

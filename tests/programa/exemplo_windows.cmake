@@ -7,7 +7,7 @@
 #               -P exemplo_windows.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../comum/auxiliares.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../comum/roteiros.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})

@@ -46,10 +46,10 @@ endfunction()
 # do_pe(arquivo campo lista): what the Windows program or DLL `arquivo`
 # imports ("importa": the DLLs that it needs) or exports ("exporta": the names
 # of its functions), as pefile reads its tables (tests/comum/pe.py, run by
-# PYTHON_PEFILE), into the list `lista`.
+# PYTHON_COM_PEFILE), into the list `lista`.
 function(do_pe arquivo campo lista)
   execute_process(
-    COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pe.py ${arquivo}
+    COMMAND ${PYTHON_COM_PEFILE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pe.py ${arquivo}
     OUTPUT_VARIABLE tabelas COMMAND_ERROR_IS_FATAL ANY)
   string(JSON quantas LENGTH "${tabelas}" ${campo})
   set(achados)
@@ -69,11 +69,10 @@ endfunction()
 
 # blocos_html(pagina json quantos): the blocks shown as typed (<pre>) of the
 # HTML page `pagina`, each as a browser shows it (pagina_html.py, run by
-# PYTHON_PEFILE), as a JSON array into `json`, and their number into
-# `quantos`.
+# PYTHON), as a JSON array into `json`, and their number into `quantos`.
 function(blocos_html pagina json quantos)
   execute_process(
-    COMMAND ${PYTHON_PEFILE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina_html.py
+    COMMAND ${PYTHON} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pagina_html.py
             ${pagina}
     OUTPUT_VARIABLE saida COMMAND_ERROR_IS_FATAL ANY)
   string(JSON blocos GET "${saida}" blocos)

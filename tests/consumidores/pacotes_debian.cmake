@@ -3,7 +3,7 @@
 # LIGACAO=estatica, fully static.
 #
 # Run as: cmake ... -DRAIZ=<root> -DLIGACAO=compartilhada|estatica
-#               -P pacotes.cmake (see consumo.cmake)
+#               -P pacotes_debian.cmake (see consumo.cmake)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
