@@ -10,7 +10,7 @@
 #     needs, by the same macros;
 #   * the readme names the runtime, its compilers, the message, and what was
 #     tested, in the RACIONAL_CRT_* texts below.
-# Included by pacotes/CMakeLists.txt.
+# Included by pacotes/windows.cmake.
 
 string(REGEX MATCH "^[0-9]+" RACIONAL_GCC_MAIOR "${CMAKE_CXX_COMPILER_VERSION}")
 if(RACIONAL_CRT STREQUAL ucrt)

@@ -1,3 +1,132 @@
+# What a Linux build installs beside what every build does, as Debian
+# installs it, and its Debian packages. Included by pacotes/CMakeLists.txt.
+#
+# What is installed: the man pages, compressed, the changelog and the
+# copyright.
+
+# Debian wants the man pages and the changelog compressed with gzip -9n,
+# which keeps no name or time, so that two builds give the same bytes.
+# comprime(texto) makes the variable `texto`, the path of a file of the
+# project's, in its source tree or in its build, name what is to be
+# installed in its place, at the same path under this folder of the build.
+find_program(RACIONAL_GZIP gzip)
+set(comprimidos)
+function(comprime texto)
+  if(RACIONAL_GZIP)
+    cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${${texto}} NORMALIZE construido)
+    if(construido)
+      file(RELATIVE_PATH nome ${PROJECT_BINARY_DIR} ${${texto}})
+    else()
+      file(RELATIVE_PATH nome ${PROJECT_SOURCE_DIR} ${${texto}})
+    endif()
+    add_custom_command(
+      OUTPUT ${nome}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${${texto}} ${nome}
+      COMMAND ${RACIONAL_GZIP} -9nf ${nome}
+      DEPENDS ${${texto}}
+      VERBATIM)
+    set(${texto} ${CMAKE_CURRENT_BINARY_DIR}/${nome}.gz PARENT_SCOPE)
+    set(comprimidos ${comprimidos} ${CMAKE_CURRENT_BINARY_DIR}/${nome}.gz
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(changelog ${CMAKE_CURRENT_SOURCE_DIR}/changelog)
+comprime(changelog)
+set(componentes desenvolvimento)
+set(pacotes libracional-dev)
+
+# The man pages, in English, and in Portuguese, the program's language,
+# under pt_BR, where man finds them for a reader in that locale: in each,
+# the library's page, racional(3), with a link to it for each function, as
+# Debian's -dev packages name their functions' pages, and the program's,
+# racionais(1).
+foreach(idioma "" pt_BR)
+  if(idioma)
+    set(pasta doc/${idioma})
+    set(destino ${CMAKE_INSTALL_MANDIR}/${idioma})
+  else()
+    set(pasta doc)
+    set(destino ${CMAKE_INSTALL_MANDIR})
+  endif()
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${pasta})
+  set(manual_3 ${PROJECT_BINARY_DIR}/${pasta}/racional.3)
+  comprime(manual_3)
+  get_filename_component(pagina ${manual_3} NAME)
+  set(ligacoes)
+  foreach(funcao ${RACIONAL_FUNCOES})
+    string(REPLACE racional. ${funcao}. ligacao ${pagina})
+    set(ligacao ${CMAKE_CURRENT_BINARY_DIR}/${pasta}/${ligacao})
+    file(CREATE_LINK ${pagina} ${ligacao} SYMBOLIC)
+    list(APPEND ligacoes ${ligacao})
+  endforeach()
+  install(FILES ${manual_3} ${ligacoes} DESTINATION ${destino}/man3
+          COMPONENT desenvolvimento)
+  if(RACIONAL_PROGRAM)
+    set(manual_1 ${PROJECT_BINARY_DIR}/${pasta}/racionais.1)
+    comprime(manual_1)
+    install(FILES ${manual_1} DESTINATION ${destino}/man1
+            COMPONENT programa)
+  endif()
+endforeach()
+
+if(RACIONAL_PROGRAM)
+  install(TARGETS racional_programa COMPONENT programa)
+  # The readme in the program's language, beside its copyright; small
+  # enough to stay uncompressed, as Debian leaves such files.
+  install(FILES ${PROJECT_SOURCE_DIR}/LEIAME.md
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/racionais
+          COMPONENT programa)
+  # Only for the package: an install of everything, the one into a plain
+  # prefix, leaves it out, and CPack, which installs each component by
+  # itself, takes it.
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/racionais.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+          RENAME racionais
+          COMPONENT programa
+          EXCLUDE_FROM_ALL)
+  list(PREPEND componentes programa)
+  list(PREPEND pacotes racionais)
+
+  # The path from the program to a shared library of ours is of no use
+  # where the system looks for libraries anyway, as in /usr, where the
+  # Debian packages install, and Debian ships none there: the install
+  # drops it when the library's folder is one of the system's.
+  get_target_property(caminho racional_programa INSTALL_RPATH)
+  if(caminho)
+    set(sistema ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
+                ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+    string(CONFIGURE [=[
+      set(pasta "@CMAKE_INSTALL_LIBDIR@")
+      cmake_path(ABSOLUTE_PATH pasta BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
+                 NORMALIZE)
+      set(sistema [[@sistema@]])
+      list(FIND sistema "${pasta}" do_sistema)
+      if(NOT do_sistema EQUAL -1)
+        file(RPATH_REMOVE FILE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/$<TARGET_FILE_NAME:racional_programa>")
+      endif()]=]
+      sem_caminho @ONLY)
+    install(CODE "${sem_caminho}" COMPONENT programa)
+  endif()
+endif()
+add_custom_target(racional_textos ALL DEPENDS ${comprimidos})
+
+# Each package's copyright and changelog; those of the shared library's
+# package are for the package alone.
+foreach(componente pacote IN ZIP_LISTS componentes pacotes)
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/copyright ${changelog}
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${pacote}
+          COMPONENT ${componente})
+endforeach()
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/copyright ${changelog}
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${RACIONAL_PACOTE_BIBLIOTECA}
+        COMPONENT biblioteca EXCLUDE_FROM_ALL)
+
+# The packages belong to the project built on its own.
+if(NOT PROJECT_IS_TOP_LEVEL)
+  return()
+endif()
+
 # The Debian packages, one for each component, as Debian ships a library
 # (zlib1g and zlib1g-dev, libgmp10 and libgmp-dev):
 #   * libracional1, the shared library alone, under its SONAME, for the
@@ -10,7 +139,6 @@
 #     it asks for the static one;
 #   * racionais, the program, which depends on libracional1 when it was built
 #     with the shared library.
-# Included by pacotes/CMakeLists.txt before CPack.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
