@@ -18,8 +18,9 @@ endfunction()
 # functions (separated by commas), the sources' and the build's folders, its
 # configuration, in lower case, and its man pages; its compilers, flags and
 # tools; what a C link needs besides (the sanitizers' C++ runtime); and, for
-# Windows, the toolchain file, wine and its prefix. A tool that this build
-# does not use is empty.
+# Windows, the toolchain file, wine and its prefix, and the C runtime that
+# the build is for, with its DLL. A tool that this build does not use is
+# empty.
 # racional_escreve_da_construcao() writes it, at the end of tests/, when the
 # folders have found their tools.
 function(racional_escreve_da_construcao)
@@ -44,9 +45,7 @@ function(racional_escreve_da_construcao)
       ABILINT "${RACIONAL_ABILINT}"
       WINE "${RACIONAL_WINE}" WINESERVER "${RACIONAL_WINESERVER}"
       WINEPREFIX "${RACIONAL_WINEPREFIX}" WINDOWS "${RACIONAL_WINDOWS}"
-      CRT "${RACIONAL_CRT}" DLL_DA_CRT "${RACIONAL_DLL_DA_CRT}"
-      KIT_WIN64 "${RACIONAL_KIT_WIN64}" KIT_WIN32 "${RACIONAL_KIT_WIN32}"
-      KIT_WIN64_UCRT "${RACIONAL_KIT_WIN64_UCRT}")
+      CRT "${RACIONAL_CRT}" DLL_DA_CRT "${RACIONAL_DLL_DA_CRT}")
   set(conteudo "# Written by the build (tests/CMakeLists.txt) for the test scripts.\n")
   while(conhecidos)
     list(POP_FRONT conhecidos nome valor)

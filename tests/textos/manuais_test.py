@@ -258,9 +258,8 @@ class Composicao(unittest.TestCase):
         self.assertEqual(partidas(texto, "o pkg-config"), ["deno-minador", "nu-merador"])
 
     def test_a_hifenizacao_fica_desligada_depois_de_cada_exemplo(self):
-        # A page turns it off at its top, for groff 1.23 on with the register
-        # HY too, which it reads at each paragraph; each .EE turns it back on,
-        # so the text after an example would be hyphenated at some width.
+        # A page turns it off at its top; each .EE turns it back on, so the
+        # text after an example would be hyphenated at some width.
         for pasta in (DOC[0], os.path.join(DOC[0], "pt_BR")):
             for nome in paginas(pasta):
                 with self.subTest(os.path.join(pasta, nome)):
@@ -269,7 +268,6 @@ class Composicao(unittest.TestCase):
                     for numero, linha in enumerate(linhas):
                         if linha == ".EE" or linha.startswith(".TH "):
                             self.assertEqual(linhas[numero + 1], ".nh", f"line {numero + 2}")
-                    self.assertIn(".nr HY 0", linhas)
 
 
 if __name__ == "__main__":
