@@ -5,7 +5,9 @@
 #include "exercicios.h"
 
 bool subtrai_racionais(Racional a, Racional b, Racional* resultado) {
-  /* Apague as linhas abaixo e escreva aqui a - b. */
+  /* Apague as linhas abaixo e escreva aqui a - b. As contas que
+   * soma_racionais usa (produto, cabe_em_32, baixos_32) estao em
+   * exercicios.h, para a sua resposta. */
   (void)a;
   (void)b;
   (void)resultado;

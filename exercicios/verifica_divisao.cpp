@@ -1,36 +1,32 @@
 /* verifica_divisao.cpp: confere o exercicio 2, divide_racionais. */
 
+#include <limits.h>
+
 #include "verificacao.h"
 
 int main() {
-  struct Caso {
-    Racional a;
-    Racional b;
-    Racional esperado;
-    bool devolvido;
+  const Operacao casos[] = {
+      {{1, 2}, {3, 4}, {4, 6}, true, NULL},
+      {{3, 4}, {1, 2}, {6, 4}, true, NULL},
+      {{1, 2}, {-1, 3}, {3, -2}, true, "os sinais ficam onde as contas os poem"},
+      {{-1, 2}, {1, -2}, {2, 2}, true, NULL},
+      {{0, 3}, {1, 2}, {0, 3}, true, "o dividendo 0"},
+      {{5, 3}, {5, 3}, {15, 15}, true, "o resultado nunca e simplificado"},
+      {{1, 2}, {0, 5}, ANTES_DO_RESULTADO, false,
+       "o divisor 0 e recusado: resultado fica como estava"},
+      {{1, 2}, {0, -1}, ANTES_DO_RESULTADO, false, "o divisor 0, com denominador negativo"},
+      {{INT_MIN, 1}, {-1, 1}, {INT_MIN, -1}, true,
+       "o valor e 2^31, mas cada campo, -2^31 e -1, cabe em 32 bits"},
+      {{1, 1}, {INT_MIN, 1}, {1, INT_MIN}, true, "-2^31 no divisor: cabe"},
+      {{INT_MAX, 1}, {1, 2}, {-2, 1}, false,
+       "o numerador exato, 2^32 - 2, nao cabe em 32 bits"},
+      {{1, 65536}, {65536, 1}, {1, 0}, false,
+       "o denominador exato e 2^32, cujos 32 bits mais baixos sao 0"},
+      {{65536, 1}, {1, 65536}, {0, 1}, false,
+       "o numerador exato e 2^32, cujos 32 bits mais baixos sao os do 0"},
   };
-  const Racional antes = {12345, 678}; /* o que *resultado tinha */
-  const Caso casos[] = {
-      {{1, 2}, {3, 4}, {4, 6}, true},   {{3, 4}, {1, 2}, {6, 4}, true},
-      {{1, 2}, {-1, 3}, {3, -2}, true}, /* os sinais como vieram */
-      {{-1, 2}, {1, -2}, {2, 2}, true}, {{0, 3}, {1, 2}, {0, 3}, true},
-      {{1, 2}, {0, 5}, antes, false}, /* o divisor zero e recusado */
-      {{1, 2}, {0, -1}, antes, false},
-  };
-  Verificacao verificacao(
-      {2, "divisao", "divide_racionais", "exercicios/divisao.cpp"});
-  for (const Caso& caso : casos) {
-    Racional resultado = antes;
-    const bool devolvido = divide_racionais(caso.a, caso.b, &resultado);
-    if (!verificacao.confere("divide_racionais(" + texto(caso.a) + ", " +
-                                 texto(caso.b) +
-                                 ", &resultado), com "
-                                 "resultado valendo " +
-                                 texto(antes),
-                             texto(caso.esperado, caso.devolvido),
-                             texto(resultado, devolvido))) {
-      break;
-    }
-  }
-  return verificacao.fim();
+  const Exercicio exercicio = {2, "divisao", "divide_racionais",
+                               "exercicios/divisao.cpp"};
+  return verifica_operacoes(&exercicio, divide_racionais, casos,
+                            sizeof casos / sizeof casos[0]);
 }

@@ -1,22 +1,30 @@
 /* verifica_simplificacao.cpp: confere o exercicio 3, simplifica_racional. */
 
-#include <climits>
+#include <limits.h>
 
 #include "verificacao.h"
 
 int main() {
   const Mudanca casos[] = {
-      {{2, 4}, {1, 2}},
-      {{6, -8}, {3, -4}}, /* os sinais ficam onde estavam */
-      {{-6, -8}, {-3, -4}},
-      {{0, 5}, {0, 1}}, /* o mdc de 0 e 5 e 5 */
-      {{0, -5}, {0, -1}},
-      {{7, 3}, {7, 3}},
-      {{1000000, 3000000}, {1, 3}},
-      {{INT_MAX, INT_MAX}, {1, 1}},
+      {{2, 4}, {1, 2}, NULL},
+      {{6, -8}, {3, -4}, "os sinais ficam onde estavam"},
+      {{-6, -8}, {-3, -4}, NULL},
+      {{12, 18}, {2, 3}, "o mdc e 6"},
+      {{35, -49}, {5, -7}, NULL},
+      {{0, 5}, {0, 1}, "o mdc de 0 e 5 e 5"},
+      {{0, -5}, {0, -1}, NULL},
+      {{7, 3}, {7, 3}, "ja esta na forma irredutivel"},
+      {{1000000, 3000000}, {1, 3}, NULL},
+      {{INT_MAX, INT_MAX}, {1, 1}, "2^31 - 1, o maior int32_t, nos dois campos"},
+      {{INT_MIN, 2}, {-1073741824, 1},
+       "-2^31 no numerador: o seu modulo, 2^31, nao cabe num int32_t"},
+      {{2, INT_MIN}, {1, -1073741824}, "-2^31 no denominador"},
+      {{INT_MIN, INT_MIN}, {-1, -1}, "o mdc e 2^31, que nao cabe num int32_t"},
+      {{0, INT_MIN}, {0, -1}, "o mdc de 0 e -2^31 e 2^31"},
+      {{INT_MIN, INT_MAX}, {INT_MIN, INT_MAX}, "-2^31 e 2^31 - 1: o mdc e 1"},
   };
-  return verifica_mudancas({3, "simplificacao", "simplifica_racional",
-                            "exercicios/simplificacao.cpp"},
-                           simplifica_racional, casos,
+  const Exercicio exercicio = {3, "simplificacao", "simplifica_racional",
+                               "exercicios/simplificacao.cpp"};
+  return verifica_mudancas(&exercicio, simplifica_racional, casos,
                            sizeof casos / sizeof casos[0]);
 }

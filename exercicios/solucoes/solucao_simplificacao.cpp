@@ -1,15 +1,15 @@
 /* Solucao do exercicio 3, para o professor: o mdc pelo algoritmo de
  * Euclides, mdc(x, y) = mdc(y, x % y) ate y ser 0. Ele e feito com os
- * modulos, em 64 bits, para que o modulo de -2^31 caiba; o mdc e positivo,
- * e dividir pelos dois campos deixa os sinais onde estavam. Como o
- * denominador nao e 0, o mdc tambem nao e. */
-
-#include <stdint.h>
+ * modulos em 64 bits, pois o modulo de -2^31, 2^31, nao cabe num int32_t.
+ * O mdc e positivo, e dividir os dois campos por ele deixa os sinais onde
+ * estavam. Como o denominador nao e 0, o mdc tambem nao e, e cada quociente
+ * cabe em 32 bits: so -2^31 / 2^31 passa por -1. */
 
 #include "exercicios.h"
 
 static int64_t modulo(int32_t x) {
-  return x < 0 ? -static_cast<int64_t>(x) : x;
+  const int64_t largo = x;
+  return largo < 0 ? -largo : largo;
 }
 
 void simplifica_racional(Racional* r) {
@@ -20,6 +20,6 @@ void simplifica_racional(Racional* r) {
     x = y;
     y = resto;
   }
-  r->numerador = static_cast<int32_t>(r->numerador / x);
-  r->denominador = static_cast<int32_t>(r->denominador / x);
+  r->numerador = baixos_32(r->numerador / x);
+  r->denominador = baixos_32(r->denominador / x);
 }

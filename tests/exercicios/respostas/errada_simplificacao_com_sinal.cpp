@@ -1,5 +1,5 @@
-// A wrong answer to exercise 3: Euclid's algorithm on the signed fields, whose
-// gcd takes a sign, which then moves the signs.
+// Exercise 3, wrong: Euclid's algorithm on the signed fields, whose gcd
+// takes a sign, which then moves the signs.
 
 #include "exercicios.h"
 

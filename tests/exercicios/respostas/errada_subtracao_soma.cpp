@@ -1,4 +1,4 @@
-// A wrong answer to exercise 1: the subtraction written as a sum.
+// Exercise 1, wrong: the subtraction written as a sum.
 
 #include "exercicios.h"
 

@@ -1,5 +1,5 @@
-// A wrong answer to exercise 4: the denominator made positive alone, which
-// changes the value.
+// Exercise 4, wrong: the denominator made positive alone, which changes the
+// value.
 
 #include "exercicios.h"
 
