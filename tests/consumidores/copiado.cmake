@@ -4,7 +4,8 @@
 # program and no include path; for Windows fully static, and run under wine:
 #   * a C++ program, at C++98 and at GNU's C++98, Dev-C++ 5.11's default,
 #     with every warning an error, with each C++ compiler given;
-#   * a C program, at gnu90, c99, c11 and c17, with each C compiler given:
+#   * a C program, exemplos/aluno.c, at gnu90, c99, c11 and c17, with each
+#     C compiler given:
 #     in one command, as the readme says (gcc compiles racional.cpp as C++
 #     and links as C, without the C++ runtime), and as a Dev-C++ C project
 #     builds, racional.cpp with the g++ beside that gcc at its default
@@ -20,7 +21,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/consumo.cmake)
 
 set(pasta "${WORK}/Aulas de C/racionais")
 file(COPY ${FONTES}/racional/racional.h ${FONTES}/racional/racional_plataforma.h
-          ${FONTES}/racional/racional.cpp ${SOURCE}/main.cpp ${SOURCE}/aluno.c
+          ${FONTES}/racional/racional.cpp ${SOURCE}/main.cpp ${FONTES}/exemplos/aluno.c
      DESTINATION ${pasta})
 if(WINE)
   set(estatico -static)

@@ -4,14 +4,19 @@ code that it quotes stands, as quoted, in the file that its block names
 ("```cpp racional/racional.cpp"), and every exercise's command runs as
 printed, from a copy of the project whose path holds spaces: untouched, it
 says that the exercise is still to do; with the exercise's model solution
-copied over the student's file, it says that all is right.
+copied over the student's file, it says that all is right. A C command
+(gcc, on the student's file saved as .c) does the same with the file and
+the solution as C. Each failure that the guide explains, an answer that
+divides by zero, calls itself without end or loops without end, is named by
+each route's command, with its case; and the summary command says the five
+are still to do, then, with the solutions, that all five are right.
 
 Usage: aula_test.py SOURCE WORK (--cmake CMAKE | --windows CXX [EMULATOR...])
 
 --cmake runs the Linux commands (```sh) with CMake; --windows the Windows
-ones (```bat), each g++ of them with the MinGW-w64 compiler CXX, and the
-program under EMULATOR, with the compiler's own DLLs beside it, as they are
-on a student's PATH.
+ones (```bat), each g++ of them with the MinGW-w64 compiler CXX and each gcc
+with the gcc beside it, and the program under EMULATOR, with no DLL of the
+compiler beside it, as a student's Explorer or Prompt without MinGW has.
 """
 
 import os
@@ -26,8 +31,24 @@ CMAKE = None
 CXX = None
 EMULADOR = []
 ESPERA = 300  # seconds that one command may take
-DLLS_DO_COMPILADOR = ("libstdc++-6.dll", "libwinpthread-1.dll", "libgcc_s_seh-1.dll",
-                      "libgcc_s_dw2-1.dll")
+
+# The checks' exit statuses (exercicios/verificacao.h).
+CERTO, ERRADO, POR_FAZER, PAROU, NAO_TERMINOU = range(5)
+
+# The failures that the guide explains, each an answer of the exercises'
+# tests (tests/exercicios/respostas/) to exercise 3: the line that names the
+# case, and the first of "o que houve:".
+FALHAS = {
+    "errada_simplificacao_divide_por_zero": (
+        PAROU, "Exercicio 3 (simplificacao): o caso 6 parou o programa.",
+        "  o que houve: uma divisao por zero: um / ou um % cujo divisor valia 0 (ou"),
+    "errada_simplificacao_recursao": (
+        PAROU, "Exercicio 3 (simplificacao): o caso 1 parou o programa.",
+        "  o que houve: a pilha acabou: uma funcao que chama a si mesma sem parar (uma"),
+    "errada_simplificacao_laco": (
+        NAO_TERMINOU, "Exercicio 3 (simplificacao): o caso 1 nao terminou em 5 segundos.",
+        "  o que houve: a funcao nao terminou: um laco cuja condicao nunca fica falsa,"),
+}
 
 
 def blocos(texto):
@@ -49,6 +70,16 @@ def copia_do_projeto():
     return destino
 
 
+def exercicio_de(comando):
+    """The exercise that a command checks, and the student's file that it
+    builds, relative to the project: exercicios/<exercise>.cpp, or .c."""
+    achado = re.search(r"exercicios[/\\](\w+)\.(cpp|c) racional", comando)
+    if achado:
+        return achado.group(1), f"exercicios/{achado.group(1)}.{achado.group(2)}"
+    exercicio = re.search(r"--preset (\w+)$", comando).group(1)
+    return exercicio, f"exercicios/{exercicio}.cpp"
+
+
 class Trechos(unittest.TestCase):
     def test_cada_trecho_esta_no_arquivo_que_nomeia(self):
         citados = [(info[1], corpo) for info, corpo in blocos(guia()) if len(info) == 2]
@@ -60,56 +91,120 @@ class Trechos(unittest.TestCase):
 
 
 class Comandos(unittest.TestCase):
-    def comandos(self, linguagem):
-        achados = [corpo.strip() for info, corpo in blocos(guia()) if info == [linguagem]]
-        self.assertTrue(achados)
-        return achados
+    @classmethod
+    def setUpClass(cls):
+        cls.pasta = copia_do_projeto()
+        cls.git("init", "-q")
+        cls.git("add", "-A")
+        cls.git("-c", "user.name=aluno", "-c", "user.email=aluno@localhost",
+                "commit", "-q", "-m", "o projeto, como a turma o recebe")
+        linguagem = "sh" if CXX is None else "bat"
+        todos = [corpo.strip() for info, corpo in blocos(guia()) if info == [linguagem]]
+        cls.resumo = [c for c in todos if "resumo.cmake" in c]
+        cls.exercicios = [c for c in todos if "resumo.cmake" not in c]
 
-    def executa(self, pasta, comando):
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(WORK)
+
+    @classmethod
+    def git(cls, *argumentos):
+        return subprocess.run(["git", *argumentos], cwd=cls.pasta, capture_output=True,
+                              text=True, check=True).stdout
+
+    def executa(self, comando):
+        """Runs a command of the guide in the copy: its status, and all that
+        it printed."""
         if CXX is None:
-            feito = subprocess.run(comando, shell=True, cwd=pasta, capture_output=True,
+            feito = subprocess.run(comando, shell=True, cwd=self.pasta, capture_output=True,
                                    text=True, timeout=ESPERA, check=False,
                                    stdin=subprocess.DEVNULL,
                                    env=dict(os.environ, PATH=os.path.dirname(CMAKE) +
                                             os.pathsep + os.environ["PATH"]))
             return feito.returncode, feito.stdout + feito.stderr
-        # g++ A B -o P.exe && P.exe, as cmd runs it.
+        # COMPILER A B -o P.exe && P.exe, as cmd runs it.
         compila, executa = comando.split(" && ")
         argumentos = compila.replace("\\", "/").split()
-        feito = subprocess.run([CXX] + argumentos[1:], cwd=pasta, capture_output=True,
-                               text=True, timeout=ESPERA, check=False)
+        compilador = CXX
+        if argumentos[0] == "gcc":
+            pasta, nome = os.path.split(CXX)
+            compilador = os.path.join(pasta, nome.replace("g++", "gcc"))
+        feito = subprocess.run([compilador] + argumentos[1:], cwd=self.pasta,
+                               capture_output=True, text=True, timeout=ESPERA, check=False)
         if feito.returncode != 0:
             return feito.returncode, feito.stdout + feito.stderr
-        feito = subprocess.run(EMULADOR + [executa], cwd=pasta, capture_output=True,
-                               timeout=ESPERA, check=False, stdin=subprocess.DEVNULL)
-        return feito.returncode, feito.stdout.decode("ascii", "replace")
+        feito = subprocess.run(EMULADOR + [executa.replace("\\", "/")], cwd=self.pasta,
+                               capture_output=True, timeout=ESPERA, check=False,
+                               stdin=subprocess.DEVNULL)
+        return feito.returncode, feito.stdout.decode("ascii", "replace").replace("\r\n", "\n")
+
+    def poe(self, origem, arquivo):
+        """Puts the file `origem` of the project's sources in the copy as the
+        student's file `arquivo`."""
+        shutil.copy(os.path.join(FONTES, origem), os.path.join(self.pasta, arquivo))
 
     def test_cada_exercicio_por_fazer_e_depois_resolvido(self):
-        linguagem = "sh" if CXX is None else "bat"
-        pasta = copia_do_projeto()
-        if CXX is not None:
-            # The compiler's DLLs, which a student has on the PATH with it,
-            # beside the programs, where Windows looks first.
-            for dll in DLLS_DO_COMPILADOR:
-                caminho = subprocess.run([CXX, f"-print-file-name={dll}"],
-                                         capture_output=True, text=True,
-                                         check=True).stdout.strip()
-                if os.path.isabs(caminho):
-                    shutil.copy(caminho, pasta)
-        for comando in self.comandos(linguagem):
-            exercicio = re.search(r"(\w+)\.cpp racional" if CXX else r"--preset (\w+)$",
-                                  comando).group(1)
+        self.assertTrue(self.exercicios)
+        for comando in self.exercicios:
+            exercicio, arquivo = exercicio_de(comando)
             with self.subTest(comando=comando):
-                status, saida = self.executa(pasta, comando)
+                self.poe(f"exercicios/{exercicio}.cpp", arquivo)
+                status, saida = self.executa(comando)
                 self.assertNotEqual(status, 0, saida)
-                self.assertIn("ainda nao foi feito", saida)
-                shutil.copy(os.path.join(pasta, "exercicios", "solucoes",
-                                         f"solucao_{exercicio}.cpp"),
-                            os.path.join(pasta, "exercicios", f"{exercicio}.cpp"))
-                status, saida = self.executa(pasta, comando)
+                self.assertIn(f"({exercicio}): ainda nao foi feito", saida)
+                self.poe(f"exercicios/solucoes/solucao_{exercicio}.cpp", arquivo)
+                status, saida = self.executa(comando)
                 self.assertEqual(status, 0, saida)
                 self.assertRegex(saida, rf"Exercicio \d \({exercicio}\): esta tudo certo")
-        shutil.rmtree(WORK)
+                # Each route leaves only the student's C++ files, as the
+                # next one expects them.
+                os.remove(os.path.join(self.pasta, arquivo))
+                self.poe(f"exercicios/{exercicio}.cpp", f"exercicios/{exercicio}.cpp")
+        # Nothing that a route built shows in git status, as the
+        # project's .gitignore has it.
+        self.assertEqual(self.git("status", "--porcelain"), "")
+
+    def test_cada_falha_e_nomeada_pelo_comando_da_rota(self):
+        comandos = [c for c in self.exercicios if exercicio_de(c) ==
+                    ("simplificacao", "exercicios/simplificacao.cpp")]
+        self.assertEqual(len(comandos), 1, self.exercicios)
+        for resposta, (desfecho, caso, houve) in FALHAS.items():
+            with self.subTest(resposta=resposta):
+                self.poe(f"tests/exercicios/respostas/{resposta}.cpp",
+                         "exercicios/simplificacao.cpp")
+                status, saida = self.executa(comandos[0])
+                self.assertNotEqual(status, 0, saida)
+                if CXX is not None:
+                    self.assertEqual(status, desfecho, saida)
+                linhas = saida.splitlines()
+                self.assertIn(caso, linhas)
+                self.assertIn(houve, linhas[linhas.index(caso):])
+                print(f"{resposta}:", *linhas[linhas.index(caso):], sep="\n  ")
+        self.poe("exercicios/simplificacao.cpp", "exercicios/simplificacao.cpp")
+
+    def test_o_resumo_mostra_os_cinco(self):
+        if CXX is not None:
+            self.skipTest("the summary is a CMake script: the Linux build runs it")
+        self.assertEqual(self.resumo, ["cmake -P exercicios/resumo.cmake"])
+        nomes = ["subtracao", "divisao", "simplificacao", "sinal", "comparacao"]
+        status, saida = self.executa(self.resumo[0])
+        self.assertNotEqual(status, 0, saida)
+        self.assertEqual([linha for linha in saida.splitlines()
+                          if linha.startswith("  Exercicio ")],
+                         [f"  Exercicio {i} ({nome}): ainda nao foi feito."
+                          for i, nome in enumerate(nomes, 1)])
+        for nome in nomes:
+            self.poe(f"exercicios/solucoes/solucao_{nome}.cpp", f"exercicios/{nome}.cpp")
+        status, saida = self.executa(self.resumo[0])
+        self.assertEqual(status, 0, saida)
+        linhas = saida.splitlines()
+        self.assertEqual([linha for linha in linhas if linha.startswith("  Exercicio ")],
+                         [linha for linha in linhas if "): esta tudo certo, os " in linha])
+        self.assertEqual(len([linha for linha in linhas if "esta tudo certo" in linha]),
+                         len(nomes), saida)
+        self.assertEqual(linhas[-1], "Certos: 5 de 5.")
+        for nome in nomes:
+            self.poe(f"exercicios/{nome}.cpp", f"exercicios/{nome}.cpp")
 
 
 if __name__ == "__main__":
