@@ -21,32 +21,45 @@ int main() {
       {{1, 3}, {1, -2}, 0, "um denominador negativo"},
       {{1, -2}, {-1, 3}, 1, NULL},
       {{-1, -2}, {1, 3}, 0, "os dois campos negativos"},
-      {{1, -2}, {-1, 2}, 0, "o mesmo valor, com denominadores de sinais opostos"},
-      {{-1, 2}, {1, -2}, 0, "o mesmo valor, com denominadores de sinais opostos"},
+      {{1, -2},
+       {-1, 2},
+       0,
+       "o mesmo valor, com denominadores de sinais opostos"},
+      {{-1, 2},
+       {1, -2},
+       0,
+       "o mesmo valor, com denominadores de sinais opostos"},
       {{0, 5}, {0, -3}, 0, "0 e 0"},
       {{0, -1}, {1, 2}, 1, "um numerador 0"},
-      {{65536, 1}, {1, 65536}, 0,
+      {{65536, 1},
+       {1, 65536},
+       0,
        "o produto cruzado 65536 x 65536 e 2^32, cujos 32 bits mais baixos "
        "sao 0"},
       {{1, 65536}, {65536, 1}, 1, NULL},
-      {{1, 65536}, {1, -65536}, 0,
+      {{1, 65536},
+       {1, -65536},
+       0,
        "o produto dos denominadores e -2^32, cujos 32 bits mais baixos sao 0"},
       {{1, -65536}, {1, 65536}, 1, NULL},
-      {{2147483645, 2147483646}, {2147483646, 2147483647}, 1,
+      {{2147483645, 2147483646},
+       {2147483646, 2147483647},
+       1,
        "valores tao proximos que um double nao os distingue"},
       {{2147483646, 2147483647}, {2147483645, 2147483646}, 0, NULL},
       {{INT_MIN, 1}, {INT_MAX, 1}, 1, "-2^31, o menor int32_t"},
       {{INT_MIN, -1}, {INT_MAX, 1}, 0, "o valor de -2^31/-1 e 2^31"},
       {{INT_MAX, 1}, {INT_MIN, -1}, 1, NULL},
       {{INT_MIN, INT_MIN}, {1, 1}, 0, "o mesmo valor, 1"},
-      {{1, INT_MIN}, {-1, INT_MAX}, 0,
+      {{1, INT_MIN},
+       {-1, INT_MAX},
+       0,
        "-1/2^31 e maior que -1/(2^31 - 1), por pouco"},
       {{-1, INT_MAX}, {1, INT_MIN}, 1, NULL},
   };
   const Exercicio exercicio = {5, "comparacao", "racional_menor",
                                "exercicios/comparacao.cpp"};
-  Verificacao v;
-  comeca_verificacao(&v, &exercicio);
+  Verificacao v = comeca_verificacao(&exercicio);
   for (size_t i = 0; i < sizeof casos / sizeof casos[0]; ++i) {
     const Caso& caso = casos[i];
     char a[TAMANHO_DO_TEXTO];

@@ -16,7 +16,8 @@ int main() {
       {{INT_MAX, -1}, {-INT_MAX, 1}, "2^31 - 1, o maior int32_t"},
       {{-INT_MAX, -INT_MAX}, {INT_MAX, INT_MAX}, NULL},
       {{5, -INT_MAX}, {-5, INT_MAX}, NULL},
-      {{INT_MIN, 1}, {INT_MIN, 1},
+      {{INT_MIN, 1},
+       {INT_MIN, 1},
        "-2^31 com o denominador positivo: nada a trocar"},
       {{INT_MIN, INT_MAX}, {INT_MIN, INT_MAX}, NULL},
   };

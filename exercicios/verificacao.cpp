@@ -61,12 +61,11 @@ int por_fazer(void) {
   return 0;
 }
 
-void comeca_verificacao(Verificacao* v, const Exercicio* exercicio) {
-  v->exercicio = exercicio;
-  v->casos = 0;
-  v->desfecho = CERTO;
+Verificacao comeca_verificacao(const Exercicio* exercicio) {
+  const Verificacao v = {exercicio, 0, CERTO};
   setvbuf(stdout, NULL, _IONBF, 0);
   prepara_vigia(exercicio);
+  return v;
 }
 
 void comeca_caso(Verificacao* v, const char* nota, const char* chamada) {
@@ -86,7 +85,7 @@ void comeca_caso(Verificacao* v, const char* nota, const char* chamada) {
   vigia_caso(mensagem_do_caso);
 }
 
-int confere_caso(Verificacao* v, const char* esperado, const char* veio) {
+bool confere_caso(Verificacao* v, const char* esperado, const char* veio) {
   solta_caso();
   const Exercicio* e = v->exercicio;
   if (chamadas_por_fazer > 0) {
@@ -98,19 +97,20 @@ int confere_caso(Verificacao* v, const char* esperado, const char* veio) {
         "doc/aula.md.\n",
         e->numero, e->nome, e->funcao, e->arquivo);
     v->desfecho = POR_FAZER;
-    return 0;
+    return false;
   }
   if (strcmp(esperado, veio) != 0) {
     /* A primeira linha da mensagem, sem o fim de linha, e o resto dela. */
     const char* resto = strchr(mensagem_do_caso, '\n');
-    printf("%.*s esta errado.\n%s  esperado:  %s\n  veio:      %s\n"
-           "Corrija %s no arquivo %s e confira de novo.\n",
-           static_cast<int>(resto - mensagem_do_caso), mensagem_do_caso,
-           resto + 1, esperado, veio, e->funcao, e->arquivo);
+    printf(
+        "%.*s esta errado.\n%s  esperado:  %s\n  veio:      %s\n"
+        "Corrija %s no arquivo %s e confira de novo.\n",
+        static_cast<int>(resto - mensagem_do_caso), mensagem_do_caso, resto + 1,
+        esperado, veio, e->funcao, e->arquivo);
     v->desfecho = ERRADO;
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 int termina_verificacao(const Verificacao* v) {
@@ -123,8 +123,7 @@ int termina_verificacao(const Verificacao* v) {
 
 int verifica_mudancas(const Exercicio* exercicio, void (*funcao)(Racional*),
                       const Mudanca* casos, size_t quantos) {
-  Verificacao v;
-  comeca_verificacao(&v, exercicio);
+  Verificacao v = comeca_verificacao(exercicio);
   for (size_t i = 0; i < quantos; ++i) {
     char antes[TAMANHO_DO_TEXTO];
     char chamada[256];
@@ -152,8 +151,7 @@ const Racional ANTES_DO_RESULTADO = {12345, 678};
 int verifica_operacoes(const Exercicio* exercicio,
                        bool (*funcao)(Racional, Racional, Racional*),
                        const Operacao* casos, size_t quantos) {
-  Verificacao v;
-  comeca_verificacao(&v, exercicio);
+  Verificacao v = comeca_verificacao(exercicio);
   for (size_t i = 0; i < quantos; ++i) {
     const Operacao& caso = casos[i];
     char a[TAMANHO_DO_TEXTO];
@@ -187,8 +185,8 @@ int verifica_operacoes(const Exercicio* exercicio,
 
 /* Um long guarda todo int32_t, e %ld o escreve em todo compilador. */
 void texto(char* destino, Racional r) {
-  snprintf(destino, TAMANHO_DO_TEXTO, "%ld/%ld",
-           static_cast<long>(r.numerador), static_cast<long>(r.denominador));
+  snprintf(destino, TAMANHO_DO_TEXTO, "%ld/%ld", static_cast<long>(r.numerador),
+           static_cast<long>(r.denominador));
 }
 
 void inicial(char* destino, Racional r) {
@@ -372,7 +370,7 @@ LONG WINAPI filtro(EXCEPTION_POINTERS* excecao) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-DWORD WINAPI relogio(LPVOID) {
+DWORD WINAPI relogio(LPVOID /*parametro*/) {
   for (;;) {
     Sleep(20);
     if (caso_em_curso != 0 &&
@@ -382,7 +380,7 @@ DWORD WINAPI relogio(LPVOID) {
   }
 }
 
-void abortou(int) { termina_pelo_vigia(abortado, PAROU); }
+void abortou(int /*sinal*/) { termina_pelo_vigia(abortado, PAROU); }
 
 void prepara_vigia(const Exercicio* exercicio) {
   prepara_o_fim(exercicio);
@@ -392,7 +390,7 @@ void prepara_vigia(const Exercicio* exercicio) {
   signal(SIGABRT, abortou);
   /* Sem a janela de erro do Windows, que esperaria por um clique. */
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-  HANDLE linha = CreateThread(NULL, 64 * 1024, relogio, NULL, 0, NULL);
+  HANDLE linha = CreateThread(NULL, 64 * 1024u, relogio, NULL, 0, NULL);
   if (linha != NULL) {
     CloseHandle(linha);
   }
@@ -419,7 +417,8 @@ namespace {
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 /* A pilha do vigia: quando a do programa acaba, ele ainda tem esta. */
-char pilha_do_vigia[64 * 1024];
+const size_t kib = 1024;
+char pilha_do_vigia[64 * kib];
 /* O topo da pilha do programa, e ate onde ela pode crescer. */
 const char* topo_da_pilha = NULL;
 size_t limite_da_pilha = 0;
@@ -451,19 +450,18 @@ bool na_pilha(const void* endereco) {
   }
   const size_t distancia = static_cast<size_t>(topo_da_pilha - e);
   return distancia > limite_da_pilha / 2 &&
-         distancia < limite_da_pilha + 4 * 1024 * 1024;
+         distancia < limite_da_pilha + 4 * kib * kib;
 }
 
-void recebe_sinal(int sinal, siginfo_t* info, void*) {
+void recebe_sinal(int sinal, siginfo_t* info, void* /*contexto*/) {
   switch (sinal) {
     case SIGFPE:
       termina_pelo_vigia(divisao_por_zero, PAROU);
       break;
     case SIGSEGV:
     case SIGBUS:
-      termina_pelo_vigia(na_pilha(info->si_addr) ? pilha_esgotada
-                                                 : memoria_invalida,
-                         PAROU);
+      termina_pelo_vigia(
+          na_pilha(info->si_addr) ? pilha_esgotada : memoria_invalida, PAROU);
       break;
     case SIGILL:
     case SIGTRAP:
@@ -482,27 +480,27 @@ void recebe_sinal(int sinal, siginfo_t* info, void*) {
 
 void prepara_vigia(const Exercicio* exercicio) {
   prepara_o_fim(exercicio);
-  char aqui = 0;
-  topo_da_pilha = &aqui;
-  struct rlimit limite;
-  limite_da_pilha = 8 * 1024 * 1024;
-  if (getrlimit(RLIMIT_STACK, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
+  /* Quem prepara o vigia e chamado pelo main: a sua moldura esta perto do
+   * topo da pilha. */
+  topo_da_pilha = static_cast<const char*>(__builtin_frame_address(0));
+  struct rlimit limite = {};
+  limite_da_pilha = 8 * kib * kib;
+  if (getrlimit(RLIMIT_STACK, &limite) == 0 &&
+      limite.rlim_cur != RLIM_INFINITY) {
     limite_da_pilha = static_cast<size_t>(limite.rlim_cur);
   }
 
-  stack_t pilha;
-  memset(&pilha, 0, sizeof pilha);
+  stack_t pilha = {};
   pilha.ss_sp = pilha_do_vigia;
   pilha.ss_size = sizeof pilha_do_vigia;
   sigaltstack(&pilha, NULL);
 
-  struct sigaction acao;
-  memset(&acao, 0, sizeof acao);
+  struct sigaction acao = {};
   acao.sa_sigaction = recebe_sinal;
   acao.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&acao.sa_mask);
-  const int sinais[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGTRAP, SIGABRT,
-                        SIGALRM};
+  const int sinais[] = {SIGFPE,  SIGSEGV, SIGBUS, SIGILL,
+                        SIGTRAP, SIGABRT, SIGALRM};
   for (size_t i = 0; i < sizeof sinais / sizeof sinais[0]; ++i) {
     sigaction(sinais[i], &acao, NULL);
   }

@@ -51,7 +51,7 @@ struct Verificacao {
 /* Comeca a verificacao de `exercicio`, que deve durar ate o fim: a saida
  * padrao passa a ser escrita na hora, sem buffer, para que nada que a
  * resposta do aluno escreveu se perca se ela parar o programa. */
-void comeca_verificacao(Verificacao* v, const Exercicio* exercicio);
+Verificacao comeca_verificacao(const Exercicio* exercicio);
 
 /* Anuncia o proximo caso, antes de chamar a funcao do aluno: `nota` diz o
  * que o caso tem de especial, ou e NULL; `chamada` e o codigo da chamada,
@@ -61,10 +61,10 @@ void comeca_caso(Verificacao* v, const char* nota, const char* chamada);
 
 /* Confere o caso anunciado, logo depois da funcao do aluno: `esperado` e
  * `veio` sao o resultado que o contrato pede e o que a funcao deu.
- * Devolve 1 quando o caso esta certo e vale seguir para o proximo; 0 quando
- * o exercicio ainda nao foi feito ou o caso esta errado, e entao ja escreveu
- * o que houve. */
-int confere_caso(Verificacao* v, const char* esperado, const char* veio);
+ * Devolve true quando o caso esta certo e vale seguir para o proximo; false
+ * quando o exercicio ainda nao foi feito ou o caso esta errado, e entao ja
+ * escreveu o que houve. */
+bool confere_caso(Verificacao* v, const char* esperado, const char* veio);
 
 /* Termina a verificacao: diz que esta tudo certo, quando esta, e devolve o
  * codigo de saida do verificador. */

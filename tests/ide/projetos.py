@@ -3,7 +3,7 @@
 Code::Blocks with racionais.cbp, Dev-C++ with racionais.dev.
 
 Usage: projetos.py SOURCE WORK [--codeblocks CODEBLOCKS XVFB_RUN]
-                               [--mingw CXX]
+                               [--mingw CXX [EMULATOR...]]
 
 SOURCE is the project's folder; WORK a scratch folder, where the project is
 copied into a folder whose path holds spaces, as a student's documents'
@@ -15,20 +15,28 @@ own. Then:
     batch mode, under xvfb-run, with a home of its own whose settings name
     every compiler that it knows, so that it asks nothing; its program is
     left in WORK/codeblocks/racionais. It builds each of the five exercises'
-    targets too ("Exercicio 1 - subtracao", ...), whose check, run, must
-    say that the untouched exercise is still to do;
+    targets too ("Ex1 subtracao", ...), whose check, run, must say that the
+    untouched exercise is still to do; and that of exercise 3 once more on
+    each answer that crashes or never ends, whose check must name it;
   * --mingw: the Windows target "Release" of racionais.cbp, and racionais.dev,
     are built as each IDE builds them, from what the project file says (its
     units, its options, its include folders), with the MinGW-w64 g++ CXX,
     which stands in for the IDEs' own; the programs are left in
     WORK/codeblocks-windows/racionais.exe and WORK/devcpp/racionais.exe. So
-    are the exercises' targets of racionais.cbp.
+    are the exercises' targets of racionais.cbp. And each exercise's Dev-C++
+    project, exercicios/verifica_<exercise>.dev, is built as its Makefile.win
+    builds it with TDM-GCC 4.9.2, at that compiler's default, gnu++98, and
+    its check run under EMULATOR, from the project's folder, with no DLL of
+    the compiler beside it: it must say that the untouched exercise is still
+    to do, that the model solution is right, and, for exercise 3, name the
+    answer that divides by zero.
 The dialogue tests then run each program.
 """
 
 import configparser
 import glob
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -49,6 +57,23 @@ COMPILADORES_PROPRIOS = {
 PASTA_DOS_COMPILADORES = "/usr/share/codeblocks/compilers"
 VERSAO_DAS_OPCOES = "0.0.3"  # of Code::Blocks 20.03's compiler settings
 ESPERA = 300  # seconds that a build may take
+# The checks' exit statuses (exercicios/verificacao.h).
+CERTO, ERRADO, POR_FAZER, PAROU, NAO_TERMINOU = range(5)
+# The answers to exercise 3 that crash or never end
+# (tests/exercicios/respostas/), and the line that names each.
+FALHAS = {
+    "errada_simplificacao_divide_por_zero": (
+        PAROU, "Exercicio 3 (simplificacao): o caso 6 parou o programa.",
+        "  o que houve: uma divisao por zero: um / ou um % cujo divisor valia 0 (ou"),
+    "errada_simplificacao_recursao": (
+        PAROU, "Exercicio 3 (simplificacao): o caso 1 parou o programa.",
+        "  o que houve: a pilha acabou: uma funcao que chama a si mesma sem parar (uma"),
+    "errada_simplificacao_laco": (
+        NAO_TERMINOU, "Exercicio 3 (simplificacao): o caso 1 nao terminou em 5 segundos.",
+        "  o que houve: a funcao nao terminou: um laco cuja condicao nunca fica falsa,"),
+}
+# What Dev-C++ 5.11's TDM-GCC 4.9.2 compiles C++ at when told nothing.
+PADRAO_DO_TDM_GCC = "-std=gnu++98"
 
 
 def fontes_do_programa(fontes, exercicios=False):
@@ -218,22 +243,92 @@ def com_codeblocks(codeblocks, xvfb_run, projeto, work, alvo, programa):
 
 
 def alvos_dos_exercicios(projeto):
-    """The exercises' targets of the .cbp, and the program each makes."""
+    """The exercises' targets of the .cbp ("Ex1 subtracao"), and the program
+    each makes."""
     raiz = ET.parse(projeto).getroot().find("Project")
     return {alvo.get("title"): alvo.find("Option[@output]").get("output")
             for alvo in raiz.iter("Target")
-            if alvo.get("title").startswith("Exercicio ")}
+            if re.fullmatch(r"Ex\d \w+", alvo.get("title"))}
 
 
-def confere_por_fazer(programa, alvo):
-    """The check of an untouched exercise says that it is still to do."""
-    feito = subprocess.run([programa], capture_output=True, text=True,
-                           timeout=ESPERA, check=False, stdin=subprocess.DEVNULL)
-    numero = alvo.split()[1]
-    if feito.returncode != 1 or not feito.stdout.startswith(
-            f"Exercicio {numero} (") or "ainda nao foi feito" not in feito.stdout:
-        raise AssertionError(f"{alvo}: {programa} said ({feito.returncode}) "
-                             f"{feito.stdout}")
+def roda(programa, emulador=()):
+    """The check's status and its output, with the line ends of Linux."""
+    feito = subprocess.run([*emulador, programa], capture_output=True, timeout=ESPERA,
+                           check=False, stdin=subprocess.DEVNULL,
+                           cwd=os.path.dirname(programa))
+    return feito.returncode, feito.stdout.decode("ascii").replace("\r\n", "\n")
+
+
+def confere(programa, nome, numero, desfecho, linha, emulador=()):
+    """The check `programa` of exercise `numero` ends with `desfecho` and
+    prints `linha`."""
+    status, saida = roda(programa, emulador)
+    if status != desfecho or linha not in saida.splitlines():
+        raise AssertionError(f"{nome}: {programa} said ({status}), where "
+                             f"{desfecho} and {linha!r} were expected:\n{saida}")
+
+
+def confere_falha(programa, nome, resposta, emulador=()):
+    """The check of exercise 3, built on the answer `resposta`, names its
+    failure."""
+    desfecho, caso, houve = FALHAS[resposta]
+    confere(programa, f"{nome}, {resposta}", 3, desfecho, caso, emulador)
+    confere(programa, f"{nome}, {resposta}", 3, desfecho, houve, emulador)
+
+
+def devcpp_dos_exercicios(cxx, emulador, fontes, projeto):
+    """Each exercise's Dev-C++ project, built as its Makefile.win does, with
+    TDM-GCC's default standard, and its check run."""
+    projetos = sorted(glob.glob("exercicios/verifica_*.dev", root_dir=fontes))
+    esperados = sorted(f"exercicios/{os.path.splitext(os.path.basename(v))[0]}.dev"
+                       for v in glob.glob("exercicios/verifica_*.cpp", root_dir=fontes))
+    if projetos != esperados:
+        raise AssertionError(f"the exercises' Dev-C++ projects are {projetos}, "
+                             f"where their checks are {esperados}")
+    pasta = os.path.join(projeto, "exercicios")
+    for nome in projetos:
+        dev = le_dev(os.path.join(projeto, nome))
+        do_dev = dev["Project"]
+        if do_dev["Type"] != "1":
+            raise AssertionError(f"{nome} is not a console program (Type=1)")
+        exercicio = os.path.basename(nome)[len("verifica_"):-len(".dev")]
+        unidades = unidades_dev(dev)
+        fonte_do_aluno = f"{exercicio}.cpp"
+        if fonte_do_aluno not in unidades:
+            raise AssertionError(f"{nome} does not build {fonte_do_aluno}")
+        programa = os.path.join(pasta, do_dev["OverrideOutputName"])
+
+        def constroi():
+            compila(cxx, [f for f, compilada in unidades.items() if compilada],
+                    [PADRAO_DO_TDM_GCC, *opcoes_dev(do_dev["CppCompiler"])],
+                    [p for p in do_dev["Includes"].split(";") if p],
+                    opcoes_dev(do_dev["Linker"]), pasta, programa)
+
+        constroi()
+        # The check names its exercise: {1, "subtracao", ...}.
+        numero = int(re.search(rf'\{{(\d), "{exercicio}"', ler(os.path.join(
+            fontes, "exercicios", f"verifica_{exercicio}.cpp"))).group(1))
+        confere(programa, nome, numero, POR_FAZER,
+                f"Exercicio {numero} ({exercicio}): ainda nao foi feito.", emulador)
+        original = os.path.join(pasta, fonte_do_aluno)
+        shutil.copy(os.path.join(fontes, "exercicios", "solucoes",
+                                 f"solucao_{exercicio}.cpp"), original)
+        constroi()
+        status, saida = roda(programa, emulador)
+        if status != CERTO or "esta tudo certo" not in saida:
+            raise AssertionError(f"{nome} with the model solution said ({status}) {saida}")
+        if exercicio == "simplificacao":
+            resposta = "errada_simplificacao_divide_por_zero"
+            shutil.copy(os.path.join(fontes, "tests", "exercicios", "respostas",
+                                     f"{resposta}.cpp"), original)
+            constroi()
+            confere_falha(programa, nome, resposta, emulador)
+        shutil.copy(os.path.join(fontes, "exercicios", fonte_do_aluno), original)
+
+
+def ler(caminho):
+    with open(caminho, encoding="utf-8") as arquivo:
+        return arquivo.read()
 
 
 def main():
@@ -272,10 +367,26 @@ def main():
             raise AssertionError("racionais.cbp's exercises are not those of "
                                  f"exercicios/: {exercicios}")
         for alvo, saida in exercicios.items():
-            confere_por_fazer(com_codeblocks(opcoes[i + 1], opcoes[i + 2], projeto,
-                                             work, alvo, saida), alvo)
+            numero, exercicio = re.fullmatch(r"Ex(\d) (\w+)", alvo).groups()
+            confere(com_codeblocks(opcoes[i + 1], opcoes[i + 2], projeto, work, alvo, saida),
+                    alvo, numero, POR_FAZER,
+                    f"Exercicio {numero} ({exercicio}): ainda nao foi feito.")
+        # Exercise 3 on each answer that crashes or never ends, copied over
+        # the student's file, as a student's answer is written there.
+        alvo = next(a for a in exercicios if a.endswith(" simplificacao"))
+        original = os.path.join(projeto, "exercicios", "simplificacao.cpp")
+        for resposta in FALHAS:
+            shutil.copy(os.path.join(fontes, "tests", "exercicios", "respostas",
+                                     f"{resposta}.cpp"), original)
+            # Code::Blocks rebuilds what is older than its source, to the
+            # second: without its objects it rebuilds all.
+            shutil.rmtree(os.path.join(projeto, "obj", "exercicios"))
+            confere_falha(com_codeblocks(opcoes[i + 1], opcoes[i + 2], projeto, work, alvo,
+                                         exercicios[alvo]), alvo, resposta)
+        shutil.copy(os.path.join(fontes, "exercicios", "simplificacao.cpp"), original)
     if "--mingw" in opcoes:
         cxx = opcoes[opcoes.index("--mingw") + 1]
+        emulador = opcoes[opcoes.index("--mingw") + 2:]
         saida = os.path.join(work, "codeblocks-windows")
         os.makedirs(saida)
         compila(cxx, *alvo_cbp(cbp, "Release"), projeto,
@@ -291,6 +402,7 @@ def main():
                 [p for p in do_dev["Includes"].split(";") if p],
                 opcoes_dev(do_dev["Linker"]), projeto,
                 os.path.join(saida, "racionais.exe"))
+        devcpp_dos_exercicios(cxx, emulador, fontes, projeto)
 
 
 if __name__ == "__main__":

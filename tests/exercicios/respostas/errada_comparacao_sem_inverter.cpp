@@ -4,5 +4,8 @@
 #include "exercicios.h"
 
 int racional_menor(Racional a, Racional b) {
-  return produto(a.numerador, b.denominador) < produto(b.numerador, a.denominador) ? 1 : 0;
+  return produto(a.numerador, b.denominador) <
+                 produto(b.numerador, a.denominador)
+             ? 1
+             : 0;
 }

@@ -3,7 +3,8 @@
 #include "exercicios.h"
 
 void simplifica_racional(Racional* r) {
-  int64_t x = r->numerador < 0 ? -static_cast<int64_t>(r->numerador) : r->numerador;
+  int64_t x =
+      r->numerador < 0 ? -static_cast<int64_t>(r->numerador) : r->numerador;
   const int64_t y = r->denominador < 0 ? -static_cast<int64_t>(r->denominador)
                                        : r->denominador;
   while (y != 0) {

@@ -13,9 +13,10 @@ int64_t mdc(int64_t x, int64_t y) {
 }  // namespace
 
 void simplifica_racional(Racional* r) {
-  const int64_t d = mdc(r->numerador < 0 ? -static_cast<int64_t>(r->numerador) : r->numerador,
-                        r->denominador < 0 ? -static_cast<int64_t>(r->denominador)
-                                           : r->denominador);
+  const int64_t d =
+      mdc(r->numerador < 0 ? -static_cast<int64_t>(r->numerador) : r->numerador,
+          r->denominador < 0 ? -static_cast<int64_t>(r->denominador)
+                             : r->denominador);
   r->numerador = baixos_32(r->numerador / d);
   r->denominador = baixos_32(r->denominador / d);
 }

@@ -9,8 +9,9 @@ uint32_t u(int32_t x) { return static_cast<uint32_t>(x); }
 }  // namespace
 
 bool subtrai_racionais(Racional a, Racional b, Racional* resultado) {
-  resultado->numerador = static_cast<int32_t>(u(a.numerador) * u(b.denominador) -
-                                              u(b.numerador) * u(a.denominador));
-  resultado->denominador = static_cast<int32_t>(u(a.denominador) * u(b.denominador));
+  resultado->numerador = static_cast<int32_t>(
+      u(a.numerador) * u(b.denominador) - u(b.numerador) * u(a.denominador));
+  resultado->denominador =
+      static_cast<int32_t>(u(a.denominador) * u(b.denominador));
   return true;
 }

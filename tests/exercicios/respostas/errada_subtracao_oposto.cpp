@@ -6,6 +6,7 @@
 
 bool subtrai_racionais(Racional a, Racional b, Racional* resultado) {
   Racional oposto = b;
-  oposto.numerador = baixos_32(-static_cast<int64_t>(static_cast<uint32_t>(b.numerador)));
+  oposto.numerador =
+      baixos_32(-static_cast<int64_t>(static_cast<uint32_t>(b.numerador)));
   return soma_racionais(a, oposto, resultado);
 }
