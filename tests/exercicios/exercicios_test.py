@@ -11,13 +11,14 @@ tests/exercicios/respostas/errada_<exercise>_<slip>.cpp. EMULATOR runs a
 program built for another platform.
 """
 
+import os
 import subprocess
 import sys
 import unittest
 
-# The checks' exit statuses (exercicios/verificacao.h).
-CERTO, ERRADO, POR_FAZER, PAROU, NAO_TERMINOU = range(5)
-SEGUNDOS_POR_CASO = 5
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from desfechos import (CERTO, ERRADO, NAO_TERMINOU, PAROU, POR_FAZER,  # noqa: E402
+                       SEGUNDOS_POR_CASO)
 
 # exercise: its number and its function.
 EXERCICIOS = {

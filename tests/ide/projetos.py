@@ -43,6 +43,9 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from desfechos import CERTO, FALHAS, POR_FAZER  # noqa: E402
+
 # Code::Blocks' own compilers, beside those that its compilers/ folder
 # describes: with a name and a master path each in its settings, it asks no
 # question at its first start.
@@ -57,21 +60,6 @@ COMPILADORES_PROPRIOS = {
 PASTA_DOS_COMPILADORES = "/usr/share/codeblocks/compilers"
 VERSAO_DAS_OPCOES = "0.0.3"  # of Code::Blocks 20.03's compiler settings
 ESPERA = 300  # seconds that a build may take
-# The checks' exit statuses (exercicios/verificacao.h).
-CERTO, ERRADO, POR_FAZER, PAROU, NAO_TERMINOU = range(5)
-# The answers to exercise 3 that crash or never end
-# (tests/exercicios/respostas/), and the line that names each.
-FALHAS = {
-    "errada_simplificacao_divide_por_zero": (
-        PAROU, "Exercicio 3 (simplificacao): o caso 6 parou o programa.",
-        "  o que houve: uma divisao por zero: um / ou um % cujo divisor valia 0 (ou"),
-    "errada_simplificacao_recursao": (
-        PAROU, "Exercicio 3 (simplificacao): o caso 1 parou o programa.",
-        "  o que houve: a pilha acabou: uma funcao que chama a si mesma sem parar (uma"),
-    "errada_simplificacao_laco": (
-        NAO_TERMINOU, "Exercicio 3 (simplificacao): o caso 1 nao terminou em 5 segundos.",
-        "  o que houve: a funcao nao terminou: um laco cuja condicao nunca fica falsa,"),
-}
 # What Dev-C++ 5.11's TDM-GCC 4.9.2 compiles C++ at when told nothing.
 PADRAO_DO_TDM_GCC = "-std=gnu++98"
 

@@ -26,29 +26,15 @@ import subprocess
 import sys
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from desfechos import FALHAS  # noqa: E402
+
 FONTES = WORK = None
 CMAKE = None
 CXX = None
 EMULADOR = []
 ESPERA = 300  # seconds that one command may take
 
-# The checks' exit statuses (exercicios/verificacao.h).
-CERTO, ERRADO, POR_FAZER, PAROU, NAO_TERMINOU = range(5)
-
-# The failures that the guide explains, each an answer of the exercises'
-# tests (tests/exercicios/respostas/) to exercise 3: the line that names the
-# case, and the first of "o que houve:".
-FALHAS = {
-    "errada_simplificacao_divide_por_zero": (
-        PAROU, "Exercicio 3 (simplificacao): o caso 6 parou o programa.",
-        "  o que houve: uma divisao por zero: um / ou um % cujo divisor valia 0 (ou"),
-    "errada_simplificacao_recursao": (
-        PAROU, "Exercicio 3 (simplificacao): o caso 1 parou o programa.",
-        "  o que houve: a pilha acabou: uma funcao que chama a si mesma sem parar (uma"),
-    "errada_simplificacao_laco": (
-        NAO_TERMINOU, "Exercicio 3 (simplificacao): o caso 1 nao terminou em 5 segundos.",
-        "  o que houve: a funcao nao terminou: um laco cuja condicao nunca fica falsa,"),
-}
 
 
 def blocos(texto):
