@@ -150,6 +150,21 @@ class Comandos(unittest.TestCase):
         # project's .gitignore has it.
         self.assertEqual(self.git("status", "--porcelain"), "")
 
+    def test_uma_resposta_em_cpp_com_iostream(self):
+        # A right answer that prints with std::cout, whose check needs the
+        # C++ library: a Windows command without -static makes a program
+        # that does not start without the compiler's DLLs.
+        comandos = [c for c in self.exercicios if exercicio_de(c) ==
+                    ("subtracao", "exercicios/subtracao.cpp")]
+        self.assertEqual(len(comandos), 1, self.exercicios)
+        self.poe("tests/exercicios/respostas/certa_subtracao_com_cout.cpp",
+                 "exercicios/subtracao.cpp")
+        status, saida = self.executa(comandos[0])
+        self.assertEqual(status, 0, saida)
+        self.assertIn("numerador exato: 2", saida.splitlines())
+        self.assertIn("Exercicio 1 (subtracao): esta tudo certo", saida)
+        self.poe("exercicios/subtracao.cpp", "exercicios/subtracao.cpp")
+
     def test_cada_falha_e_nomeada_pelo_comando_da_rota(self):
         comandos = [c for c in self.exercicios if exercicio_de(c) ==
                     ("simplificacao", "exercicios/simplificacao.cpp")]
