@@ -1,5 +1,5 @@
-/* exercicios.h: as cinco operacoes que os exercicios do guia (doc/aula.md)
- * pedem, cada uma com o seu contrato. Voce escreve cada uma no arquivo do
+/* exercicios.h: as operacoes que os exercicios do guia (doc/aula.md) pedem,
+ * uma em cada exercicio, cada uma com o seu contrato. Voce escreve cada uma no arquivo do
  * seu exercicio, nesta pasta; o programa verifica_<exercicio> confere a sua
  * resposta, caso a caso.
  *
