@@ -6,8 +6,9 @@
  * de qualquer padrao (o do Dev-C++ 5.11, gnu++98, entre eles). Os cabecalhos
  * sao procurados na pasta deste arquivo, e so se usa a biblioteca do C++98.
  *
- * Primeiro vem as cinco operacoes; depois, as contas que elas dividem; no
- * fim, um detalhe do Windows, que uma primeira leitura pode pular.
+ * Primeiro ficam as operacoes, na ordem de racional.h; depois, as contas
+ * que elas usam; no fim, um detalhe do Windows, que uma primeira leitura
+ * pode pular.
  */
 
 /* As funcoes sao definidas sem noexcept (veja racional_plataforma.h). */
