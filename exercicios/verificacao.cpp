@@ -320,6 +320,7 @@ namespace {
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 volatile LONG caso_em_curso = 0; /* 0 fora de um caso; senao, o seu numero */
 volatile DWORD inicio_do_caso = 0;
+HANDLE linha_dos_casos = NULL; /* a linha de execucao que roda os casos */
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void escreve_no_sistema(const char* texto) {
@@ -370,11 +371,20 @@ LONG WINAPI filtro(EXCEPTION_POINTERS* excecao) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
+/* O relogio tambem ve a linha dos casos acabar no meio de um: e o que o
+ * wine (a partir da versao 9, em 64 bits) faz quando a pilha acaba sem
+ * espaco para a excecao. */
 DWORD WINAPI relogio(LPVOID /*parametro*/) {
   for (;;) {
     Sleep(20);
-    if (caso_em_curso != 0 &&
-        GetTickCount() - inicio_do_caso > SEGUNDOS_POR_CASO * 1000u) {
+    if (caso_em_curso == 0) {
+      continue;
+    }
+    if (linha_dos_casos != NULL &&
+        WaitForSingleObject(linha_dos_casos, 0) == WAIT_OBJECT_0) {
+      termina_pelo_vigia(pilha_esgotada, PAROU);
+    }
+    if (GetTickCount() - inicio_do_caso > SEGUNDOS_POR_CASO * 1000u) {
       termina_pelo_vigia(sem_fim, NAO_TERMINOU);
     }
   }
@@ -390,6 +400,8 @@ void prepara_vigia(const Exercicio* exercicio) {
   signal(SIGABRT, abortou);
   /* Sem a janela de erro do Windows, que esperaria por um clique. */
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(),
+                  &linha_dos_casos, SYNCHRONIZE, FALSE, 0);
   HANDLE linha = CreateThread(NULL, 64 * 1024u, relogio, NULL, 0, NULL);
   if (linha != NULL) {
     CloseHandle(linha);
