@@ -2,8 +2,9 @@
 //
 // A funcao dialogo, logo abaixo, mostra os passos: le os quatro numeros,
 // cria os dois racionais, mostra-os, soma, multiplica, compara e espera uma
-// tecla. Cada chamada ao tipo (cria_racional, imprime_racional,
-// soma_racionais, multiplica_racionais, racionais_iguais) esta nela.
+// tecla. Nela ficam as chamadas de cria_racional, soma_racionais,
+// multiplica_racionais e racionais_iguais. A de imprime_racional fica na
+// funcao auxiliar escreve_racional, que tambem confere a escrita.
 //
 // Uma primeira leitura pode pular o resto:
 //   - as funcoes auxiliares no fim deste arquivo, que escrevem os avisos e

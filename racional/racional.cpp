@@ -111,12 +111,18 @@ int32_t baixos_32(int64_t x) {
 
 /* Detalhe do Windows; uma primeira leitura pode parar aqui.
  *
- * A saida padrao, para imprime_racional(r, NULL). Os cabecalhos do MinGW-w64
- * chegam a stdout por __acrt_iob_func, que so os seus runtimes a partir da
- * versao 6 (2018) tem; assim, um MinGW-w64 mais antigo, como o do Dev-C++
- * 5.11, nao ligaria a biblioteca estatica. O msvcrt sempre teve __iob_func
- * (em 32 bits os cabecalhos leem o vetor _iob, que ele exporta), cujo
- * segundo elemento e a mesma saida padrao. */
+ * A saida padrao, para imprime_racional(r, NULL). No Windows, o MinGW-w64
+ * compila para uma de duas bibliotecas C: o msvcrt.dll (a do Dev-C++ e a
+ * do Code::Blocks) ou a UCRT (a do MSYS2 UCRT64), e define _UCRT quando
+ * compila para a segunda.
+ *   - Com a UCRT, stdout basta: ela tem __acrt_iob_func, por onde os
+ *     cabecalhos chegam a stdout.
+ *   - Com o msvcrt, os cabecalhos do MinGW-w64 chegam a stdout tambem por
+ *     __acrt_iob_func, mas so os seus runtimes a partir da versao 6 (2018)
+ *     a tem. Um MinGW-w64 mais antigo, como o do Dev-C++ 5.11, nao ligaria a
+ *     biblioteca estatica. O msvcrt sempre teve __iob_func (em 32 bits os
+ *     cabecalhos leem o vetor _iob, que ele exporta), cujo segundo elemento
+ *     guarda a mesma saida padrao. */
 std::FILE* saida_padrao() {
 #if defined(__MINGW32__) && !defined(_UCRT)
   return &__iob_func()[1];

@@ -21,12 +21,13 @@
 /* Racional
  *
  * Um numero racional, guardado como a fracao numerador/denominador de dois
- * inteiros de 32 bits com sinal. E um registro simples: copia-se como um
- * int, e quem o usa ve os seus dois campos. As funcoes recebem os operandos
- * por valor (uma copia) e escrevem o resultado num Racional de quem chama,
- * por um ponteiro; assim o tipo nao guarda nada e nao aloca memoria. Cada
- * ponteiro que uma funcao recebe deve apontar para um Racional: nunca e
- * nulo, e a funcao nao confere isso.
+ * inteiros de 32 bits com sinal. Trata-se de um registro simples: copia-se
+ * como um int, e quem o usa ve os seus dois campos. As funcoes recebem os
+ * operandos por valor (uma copia) e escrevem o resultado num Racional de
+ * quem chama, por um ponteiro; assim o tipo nao guarda nada e nao aloca
+ * memoria. Cada ponteiro para Racional que uma funcao recebe deve apontar
+ * para um Racional de verdade, nunca NULL, e a funcao nao confere isso. So
+ * o FILE* de imprime_racional pode ser NULL, como o contrato dela diz.
  *
  * Ele se comporta como uma fracao escrita no papel, com estas diferencas:
  *
@@ -71,22 +72,24 @@ RACIONAL_API bool soma_racionais(Racional a, Racional b,
 RACIONAL_API bool multiplica_racionais(Racional a, Racional b,
                                        Racional* resultado) RACIONAL_NOEXCEPT;
 
-/* Devolve 1 quando a e b tem o mesmo valor (1/2 e 2/4 tem), 0 quando nao.
+/* Devolve 1 quando a e b valem o mesmo (como 1/2 e 2/4), 0 quando nao.
  * Compara os produtos cruzados, a.numerador * b.denominador e
- * a.denominador * b.numerador, calculados exatos: a comparacao nunca da a
- * volta. */
+ * a.denominador * b.numerador, calculados exatos: a comparacao nunca sofre
+ * estouro. Um valor de denominador 0 foge a regra: 0/0 tem os dois
+ * produtos cruzados iguais a 0 com qualquer b, e assim fica igual a todos. */
 RACIONAL_API int racionais_iguais(Racional a, Racional b) RACIONAL_NOEXCEPT;
 
-/* Escreve "\nRacional: N/D \n" em saida, ou na saida padrao quando saida e
- * NULL. Em C, passa-se a saida, como em imprime_racional(r, stdout), ou NULL,
- * como faz um programa numa linguagem sem FILE* (None, no ctypes do Python).
- * Uma falha de escrita aparece em ferror(saida), ou em ferror(stdout), como
- * em qualquer saida do stdio.
+/* Escreve "\nRacional: N/D \n" em saida, ou na saida padrao quando saida
+ * vale NULL. Em C, passa-se a saida, como em imprime_racional(r, stdout), ou
+ * NULL, como faz um programa numa linguagem sem FILE* (None, no ctypes do
+ * Python). Uma falha de escrita aparece em ferror(saida), ou em
+ * ferror(stdout), como em qualquer saida do stdio.
  *
- * No Windows, a saida deve vir do runtime de C com que a biblioteca foi
- * construida (o msvcrt, no MinGW), como todo FILE* entregue a uma
- * biblioteca; NULL e a saida padrao da propria biblioteca, que um programa
- * de qualquer compilador pode passar. */
+ * No Windows, a saida deve vir da biblioteca C com que a biblioteca racional
+ * foi construida, como todo FILE* entregue a uma biblioteca: no MinGW-w64, o
+ * msvcrt.dll ou a UCRT, conforme o kit (racional_plataforma.h explica). Com
+ * NULL, escreve-se na saida padrao da propria biblioteca, que um programa de
+ * qualquer compilador pode passar. */
 RACIONAL_API void imprime_racional(Racional r, FILE* saida) RACIONAL_NOEXCEPT;
 
 /* Em C++, a saida pode ficar de fora: imprime_racional(r) escreve na saida
