@@ -11,9 +11,17 @@ divides by zero, calls itself without end or loops without end, is named by
 each route's command, with its case; and the summary command says the five
 are still to do, then, with the solutions, that all five are right.
 
-Usage: aula_test.py SOURCE WORK (--cmake CMAKE | --windows CXX [EMULATOR...])
+Each excerpt's file is named in the text just before it, as a reader of the
+rendered page sees it (the block's info string is not shown). Each output
+of the program that the guide shows (a block "```text racionais IN..."),
+is the program's own, run with those inputs, its warnings where a terminal
+shows them.
 
---cmake runs the Linux commands (```sh) with CMake; --windows the Windows
+Usage: aula_test.py SOURCE WORK (--cmake CMAKE [--programa RACIONAIS] |
+                                 --windows CXX [EMULATOR...])
+
+--cmake runs the Linux commands (```sh) with CMake, and the program
+RACIONAIS for the outputs; --windows the Windows
 ones (```bat), each g++ of them with the MinGW-w64 compiler CXX and each gcc
 with the gcc beside it, and the program under EMULATOR, with no DLL of the
 compiler beside it, as a student's Explorer or Prompt without MinGW has.
@@ -31,6 +39,7 @@ from desfechos import FALHAS  # noqa: E402
 
 FONTES = WORK = None
 CMAKE = None
+PROGRAMA = None
 CXX = None
 EMULADOR = []
 ESPERA = 300  # seconds that one command may take
@@ -66,7 +75,41 @@ def exercicio_de(comando):
     return exercicio, f"exercicios/{exercicio}.cpp"
 
 
+def paragrafo_antes(texto, bloco):
+    """The paragraph of the guide's text just before the fenced block that
+    begins at `bloco`."""
+    return texto[:bloco].rstrip("\n").rpartition("\n\n")[2]
+
+
 class Trechos(unittest.TestCase):
+    def test_o_texto_nomeia_o_arquivo_de_cada_trecho(self):
+        texto = guia()
+        achados = 0
+        for bloco in re.finditer(r"^```(\S+) (\S+)\n", texto, re.M):
+            if bloco.group(2) == "racionais":
+                continue
+            achados += 1
+            with self.subTest(arquivo=bloco.group(2), linha=texto[:bloco.start()].count("\n") + 1):
+                self.assertIn(f"`{bloco.group(2)}`", paragrafo_antes(texto, bloco.start()))
+        self.assertGreater(achados, 0)
+
+    def test_cada_saida_mostrada_e_a_do_programa(self):
+        if PROGRAMA is None:
+            self.skipTest("the program's outputs are held where this build has the program")
+        saidas = [(info[2:], corpo) for info, corpo in blocos(guia())
+                  if info[:2] == ["text", "racionais"]]
+        self.assertTrue(saidas)
+        for entradas, mostrada in saidas:
+            with self.subTest(entradas=entradas):
+                # The inputs, each followed by Enter, then the key that the
+                # program waits for; its warnings, on the error output, where
+                # a terminal shows them.
+                feito = subprocess.run([PROGRAMA], input="".join(f"{e}\n" for e in entradas) + "\n",
+                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                       text=True, timeout=ESPERA, check=False)
+                self.assertEqual(feito.returncode, 0, feito.stdout)
+                self.assertIn(mostrada, feito.stdout)
+
     def test_cada_trecho_esta_no_arquivo_que_nomeia(self):
         citados = [(info[1], corpo) for info, corpo in blocos(guia()) if len(info) == 2]
         self.assertTrue(citados)
@@ -212,6 +255,8 @@ if __name__ == "__main__":
     FONTES, WORK = sys.argv[1], sys.argv[2]
     if sys.argv[3] == "--cmake":
         CMAKE = sys.argv[4]
+        if "--programa" in sys.argv:
+            PROGRAMA = sys.argv[sys.argv.index("--programa") + 1]
     else:
         CXX, EMULADOR = sys.argv[4], sys.argv[5:]
     unittest.main(argv=sys.argv[:1])
