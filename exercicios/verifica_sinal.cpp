@@ -9,10 +9,10 @@ int main() {
   const Mudanca casos[] = {
       {{1, -2}, {-1, 2}, NULL},
       {{-1, -2}, {1, 2}, NULL},
-      {{3, 4}, {3, 4}, "o denominador ja e positivo"},
-      {{-3, 4}, {-3, 4}, "o denominador ja e positivo"},
+      {{3, 4}, {3, 4}, "o denominador ja positivo: nada a trocar"},
+      {{-3, 4}, {-3, 4}, "o denominador ja positivo: nada a trocar"},
       {{0, -5}, {0, 5}, "o numerador 0"},
-      {{2, -4}, {-2, 4}, "nada e simplificado"},
+      {{2, -4}, {-2, 4}, "nada se simplifica"},
       {{INT_MAX, -1}, {-INT_MAX, 1}, "2^31 - 1, o maior int32_t"},
       {{-INT_MAX, -INT_MAX}, {INT_MAX, INT_MAX}, NULL},
       {{5, -INT_MAX}, {-5, INT_MAX}, NULL},

@@ -93,7 +93,7 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio) {
         "Exercicio %d (%s): ainda nao foi feito.\n"
         "Escreva a funcao %s em %s,\n"
         "no lugar das linhas que o arquivo manda apagar. O contrato dela\n"
-        "esta em exercicios/exercicios.h, e o enunciado no guia, "
+        "fica em exercicios/exercicios.h, e o enunciado no guia, "
         "doc/aula.md.\n",
         e->numero, e->nome, e->funcao, e->arquivo);
     v->desfecho = POR_FAZER;
@@ -103,7 +103,7 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio) {
     /* A primeira linha da mensagem, sem o fim de linha, e o resto dela. */
     const char* resto = strchr(mensagem_do_caso, '\n');
     printf(
-        "%.*s esta errado.\n%s  esperado:  %s\n  veio:      %s\n"
+        "%.*s deu errado.\n%s  esperado:  %s\n  veio:      %s\n"
         "Corrija %s no arquivo %s e confira de novo.\n",
         static_cast<int>(resto - mensagem_do_caso), mensagem_do_caso, resto + 1,
         esperado, veio, e->funcao, e->arquivo);
@@ -115,7 +115,7 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio) {
 
 int termina_verificacao(const Verificacao* v) {
   if (v->desfecho == CERTO) {
-    printf("Exercicio %d (%s): esta tudo certo, os %d casos.\n",
+    printf("Exercicio %d (%s): tudo certo nos %d casos.\n",
            v->exercicio->numero, v->exercicio->nome, v->casos);
   }
   return v->desfecho;
@@ -250,7 +250,7 @@ const Queda abortado = {
     "o assert ou o abort.\n"};
 const Queda sem_fim = {
     "a funcao nao terminou: um laco cuja condicao nunca fica falsa,\n"
-    "             ou uma conta que da voltas demais.\n",
+    "             ou uma conta que repete passos demais.\n",
     "o laco que nunca termina.\n"};
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)

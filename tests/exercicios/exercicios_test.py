@@ -119,7 +119,7 @@ class Exercicios(unittest.TestCase):
                     status, linhas = executa(exercicio, resposta)
                     self.assertEqual(status, CERTO, linhas)
                     self.assertEqual(len(linhas), 1, linhas)
-                    inicio, _, fim = linhas[0].partition(": esta tudo certo, os ")
+                    inicio, _, fim = linhas[0].partition(": tudo certo nos ")
                     self.assertEqual(inicio, f"Exercicio {numero} ({exercicio})")
                     self.assertTrue(fim.endswith(" casos.") and int(fim.split()[0]) > 10,
                                     linhas)
@@ -145,7 +145,7 @@ class Exercicios(unittest.TestCase):
                 status, linhas = executa(exercicio, resposta)
                 self.assertEqual(status, ERRADO, linhas)
                 self.assertEqual(linhas[0], f"Exercicio {numero} ({exercicio}): "
-                                            f"o caso {caso} esta errado.")
+                                            f"o caso {caso} deu errado.")
                 self.assertEqual(self.confere_chamada(linhas[1:], funcao), [
                     f"  esperado:  {esperado}",
                     f"  veio:      {veio}",

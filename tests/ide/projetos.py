@@ -303,7 +303,7 @@ def devcpp_dos_exercicios(cxx, emulador, fontes, projeto):
                                  f"solucao_{exercicio}.cpp"), original)
         constroi()
         status, saida = roda(programa, emulador)
-        if status != CERTO or "esta tudo certo" not in saida:
+        if status != CERTO or "tudo certo nos" not in saida:
             raise AssertionError(f"{nome} with the model solution said ({status}) {saida}")
         if exercicio == "simplificacao":
             resposta = "errada_simplificacao_divide_por_zero"

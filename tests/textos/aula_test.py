@@ -184,7 +184,7 @@ class Comandos(unittest.TestCase):
                 self.poe(f"exercicios/solucoes/solucao_{exercicio}.cpp", arquivo)
                 status, saida = self.executa(comando)
                 self.assertEqual(status, 0, saida)
-                self.assertRegex(saida, rf"Exercicio \d \({exercicio}\): esta tudo certo")
+                self.assertRegex(saida, rf"Exercicio \d \({exercicio}\): tudo certo nos")
                 # Each route leaves only the student's C++ files, as the
                 # next one expects them.
                 os.remove(os.path.join(self.pasta, arquivo))
@@ -205,7 +205,7 @@ class Comandos(unittest.TestCase):
         status, saida = self.executa(comandos[0])
         self.assertEqual(status, 0, saida)
         self.assertIn("numerador exato: 2", saida.splitlines())
-        self.assertIn("Exercicio 1 (subtracao): esta tudo certo", saida)
+        self.assertIn("Exercicio 1 (subtracao): tudo certo nos", saida)
         self.poe("exercicios/subtracao.cpp", "exercicios/subtracao.cpp")
 
     def test_cada_falha_e_nomeada_pelo_comando_da_rota(self):
@@ -243,8 +243,8 @@ class Comandos(unittest.TestCase):
         self.assertEqual(status, 0, saida)
         linhas = saida.splitlines()
         self.assertEqual([linha for linha in linhas if linha.startswith("  Exercicio ")],
-                         [linha for linha in linhas if "): esta tudo certo, os " in linha])
-        self.assertEqual(len([linha for linha in linhas if "esta tudo certo" in linha]),
+                         [linha for linha in linhas if "): tudo certo nos " in linha])
+        self.assertEqual(len([linha for linha in linhas if "tudo certo nos" in linha]),
                          len(nomes), saida)
         self.assertEqual(linhas[-1], "Certos: 5 de 5.")
         for nome in nomes:
