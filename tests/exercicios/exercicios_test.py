@@ -4,14 +4,20 @@ the exercise's untouched file, on its model solution (both in C++ and in C),
 and on answers that a beginner writes, wrong, crashing or endless, must end
 as each deserves, with the message that tells the student why.
 
-Usage: exercicios_test.py EXERCISE:ANSWER=PROGRAM... -- [EMULATOR...]
+The teacher's part, doc/professor.md, quotes what some of these answers get
+told: each quoted message is the check's own output, and each answer that it
+names is one of this table's.
 
+Usage: exercicios_test.py PROFESSOR EXERCISE:ANSWER=PROGRAM... -- [EMULATOR...]
+
+PROFESSOR is doc/professor.md.
 ANSWER is intocado, solucao, intocado_c, solucao_c or errada_<slip>, as in
 tests/exercicios/respostas/errada_<exercise>_<slip>.cpp. EMULATOR runs a
 program built for another platform.
 """
 
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -82,6 +88,7 @@ FALHAS = {
 
 PROGRAMAS = {}
 EMULADOR = []
+PROFESSOR = None
 
 
 def executa(exercicio, resposta):
@@ -174,7 +181,24 @@ class Exercicios(unittest.TestCase):
                     procure])
 
 
+class Professor(unittest.TestCase):
+    def test_cada_mensagem_citada_e_a_do_verificador(self):
+        with open(PROFESSOR, encoding="utf-8") as arquivo:
+            texto = arquivo.read()
+        citadas = re.findall(r"^```text tests/exercicios/respostas/errada_(\w+?)_(\w+)\.cpp\n"
+                             r"(.*?)^```$", texto, re.M | re.S)
+        self.assertTrue(citadas)
+        for exercicio, deslize, mensagem in citadas:
+            with self.subTest(exercicio=exercicio, resposta=deslize):
+                _, linhas = executa(exercicio, f"errada_{deslize}")
+                self.assertEqual(mensagem.splitlines(), linhas)
+        for exercicio, deslize in re.findall(r"`errada_([a-z]+)_(\w+)\.cpp`", texto):
+            with self.subTest(exercicio=exercicio, resposta=deslize):
+                self.assertIn((exercicio, f"errada_{deslize}"), PROGRAMAS)
+
+
 if __name__ == "__main__":
+    PROFESSOR = sys.argv.pop(1)
     separador = sys.argv.index("--")
     for par in sys.argv[1:separador]:
         nome, _, caminho = par.partition("=")
