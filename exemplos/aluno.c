@@ -9,7 +9,7 @@
  *
  * O gcc compila o racional.cpp como C++ e liga tudo como C. O LEIAME.md, na
  * pasta do projeto, diz como fazer o mesmo no Dev-C++ e no Code::Blocks.
- * Este arquivo e C90, e assim compila em todo gcc, com qualquer -std. */
+ * Este arquivo segue o C90, e assim compila em todo gcc, com qualquer -std. */
 
 #include <stdio.h>
 
@@ -20,8 +20,8 @@ int main(void) {
   Racional b;
   Racional soma;
 
-  /* cria_racional devolve false, e nao cria nada, quando o denominador e
-   * 0; aqui os dois sao validos. */
+  /* cria_racional devolve false, e nao cria nada, quando o denominador vale 0;
+   * aqui os dois sao validos. */
   if (!cria_racional(1, 2, &a) || !cria_racional(3, 4, &b)) {
     return 1;
   }

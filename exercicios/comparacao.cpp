@@ -1,5 +1,5 @@
-/* Exercicio 5: a comparacao, menor que. O guia, doc/aula.md, da o enunciado e
- * o comando que confere a resposta; o contrato de racional_menor esta em
+/* Exercicio 5: a comparacao, menor que. O guia, doc/aula.md, traz o enunciado e
+ * o comando que confere a resposta; o contrato de racional_menor fica em
  * exercicios.h. */
 
 #include "exercicios.h"

@@ -1,6 +1,6 @@
-/* Exercicio 2: a divisao, e o divisor zero. O guia, doc/aula.md, da o enunciado
- * e o comando que confere a resposta; o contrato de divide_racionais esta em
- * exercicios.h. */
+/* Exercicio 2: a divisao, e o divisor zero. O guia, doc/aula.md, traz o
+ * enunciado e o comando que confere a resposta; o contrato de divide_racionais
+ * fica em exercicios.h. */
 
 #include "exercicios.h"
 

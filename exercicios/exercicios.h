@@ -1,7 +1,7 @@
 /* exercicios.h: as operacoes que os exercicios do guia (doc/aula.md) pedem,
- * uma em cada exercicio, cada uma com o seu contrato. Voce escreve cada uma no arquivo do
- * seu exercicio, nesta pasta; o programa verifica_<exercicio> confere a sua
- * resposta, caso a caso.
+ * uma em cada exercicio, cada uma com o seu contrato. Voce escreve cada uma no
+ * arquivo do seu exercicio, nesta pasta; o programa verifica_<exercicio>
+ * confere a sua resposta, caso a caso.
  *
  * Todas seguem as regras do tipo (racional.h): operandos por valor,
  * resultado por ponteiro, e nenhuma fracao simplificada, salvo a do
@@ -38,28 +38,28 @@ bool subtrai_racionais(Racional a, Racional b, Racional* resultado);
  * recusa, como cria_racional recusa o denominador 0: deixa *resultado
  * exatamente como estava e devolve false. Senao, escreve a / b em
  * *resultado, pela formula do papel, (a.numerador * b.denominador) /
- * (a.denominador * b.numerador), com cada campo calculado em 64 bits e
- * guardado com 32, como em multiplica_racionais. Devolve entao true quando
- * os dois campos exatos cabem em 32 bits, e false quando um deles nao
- * cabe. Recebe quaisquer valores. */
+ * (a.denominador * b.numerador), com cada campo calculado em 64 bits, depois
+ * guardado com 32, como em multiplica_racionais. Devolve entao true quando os
+ * dois campos exatos cabem em 32 bits, e false quando um deles nao cabe. Recebe
+ * quaisquer valores. */
 bool divide_racionais(Racional a, Racional b, Racional* resultado);
 
 /* Exercicio 3, em simplificacao.cpp. Leva *r a forma irredutivel: divide o
  * numerador e o denominador pelo maximo divisor comum dos dois (o mdc,
  * sempre positivo), de modo que os sinais ficam onde estavam. 6/-8 vira
- * 3/-4, e 0/5 vira 0/1. Pre-condicao: o denominador de *r nao e 0. */
+ * 3/-4, e 0/5 vira 0/1. Pre-condicao: o denominador de *r nao vale 0. */
 void simplifica_racional(Racional* r);
 
 /* Exercicio 4, em sinal.cpp. Leva o sinal para o numerador, sem mudar o
  * valor: o denominador fica positivo. 1/-2 vira -1/2, -1/-2 vira 1/2, e 3/4
- * fica 3/4. Pre-condicoes: o denominador de *r nao e 0; e, quando ele e
- * negativo, nenhum dos dois campos vale -2147483648, pois trocar o sinal
- * de -2^31 daria 2^31, que nao cabe em 32 bits. */
+ * fica 3/4. Pre-condicoes: o denominador de *r nao vale 0; e, com ele negativo,
+ * nenhum dos dois campos vale -2147483648, pois trocar o sinal de -2^31 daria
+ * 2^31, que nao cabe em 32 bits. */
 void normaliza_sinal(Racional* r);
 
-/* Exercicio 5, em comparacao.cpp. Devolve 1 quando o valor de a e menor que
- * o de b, e 0 quando nao: 1/2 e menor que 3/4, e 1/-2 e menor que 1/3.
- * Pre-condicao: nenhum denominador e 0. */
+/* Exercicio 5, em comparacao.cpp. Devolve 1 quando o valor de a fica abaixo do
+ * de b, e 0 quando nao: 1/2 fica abaixo de 3/4, e 1/-2, abaixo de 1/3.
+ * Pre-condicao: nenhum denominador vale 0. */
 int racional_menor(Racional a, Racional b);
 
 /* As tres contas que as operacoes de racional.cpp usam, aqui para as suas
@@ -72,7 +72,7 @@ int64_t produto(int32_t x, int32_t y);
 /* Se x cabe em 32 bits com sinal, de -2147483648 a 2147483647. */
 bool cabe_em_32(int64_t x);
 
-/* Os 32 bits mais baixos de x, lidos com sinal: o valor que "da a volta"
+/* Os 32 bits mais baixos de x, lidos com sinal: o valor que "deu a volta"
  * quando x nao cabe em 32 bits. */
 int32_t baixos_32(int64_t x);
 

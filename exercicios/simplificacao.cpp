@@ -1,5 +1,5 @@
-/* Exercicio 3: a simplificacao, pelo mdc. O guia, doc/aula.md, da o enunciado e
- * o comando que confere a resposta; o contrato de simplifica_racional esta em
+/* Exercicio 3: a simplificacao, pelo mdc. O guia, doc/aula.md, traz o enunciado
+ * e o comando que confere a resposta; o contrato de simplifica_racional fica em
  * exercicios.h. */
 
 #include "exercicios.h"

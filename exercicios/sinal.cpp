@@ -1,5 +1,5 @@
-/* Exercicio 4: o sinal no numerador. O guia, doc/aula.md, da o enunciado e
- * o comando que confere a resposta; o contrato de normaliza_sinal esta em
+/* Exercicio 4: o sinal no numerador. O guia, doc/aula.md, traz o enunciado e
+ * o comando que confere a resposta; o contrato de normaliza_sinal fica em
  * exercicios.h. */
 
 #include "exercicios.h"

@@ -1,5 +1,5 @@
-/* Exercicio 1: a subtracao. O guia, doc/aula.md, da o enunciado e
- * o comando que confere a resposta; o contrato de subtrai_racionais esta em
+/* Exercicio 1: a subtracao. O guia, doc/aula.md, traz o enunciado e
+ * o comando que confere a resposta; o contrato de subtrai_racionais fica em
  * exercicios.h. */
 
 #include "exercicios.h"

@@ -21,7 +21,7 @@ namespace {
 int chamadas_por_fazer = 0;
 
 /* O vigia: prepara-se no comeco, vigia um caso de cada vez, e escreve o que
- * houve quando a resposta para o programa. Esta no fim do arquivo. */
+ * houve quando a resposta para o programa. Ele fica no fim do arquivo. */
 void prepara_vigia(const Exercicio* exercicio);
 void vigia_caso(const char* mensagem);
 void solta_caso();
@@ -194,8 +194,8 @@ void inicial(char* destino, Racional r) {
            static_cast<long>(r.numerador), static_cast<long>(r.denominador));
 }
 
-/* As contas de exercicios.h, as mesmas de racional.cpp: veja ali por que
- * cada uma e exata. */
+/* As contas de exercicios.h, as mesmas de racional.cpp: veja ali por que cada
+ * uma sai exata. */
 int64_t produto(int32_t x, int32_t y) {
   return static_cast<int64_t>(x) * static_cast<int64_t>(y);
 }
@@ -394,7 +394,7 @@ void abortou(int /*sinal*/) { termina_pelo_vigia(abortado, PAROU); }
 
 void prepara_vigia(const Exercicio* exercicio) {
   prepara_o_fim(exercicio);
-  /* O filtro e chamado antes dos que tratam as excecoes de cada funcao,
+  /* O Windows chama o filtro antes dos que tratam as excecoes de cada funcao,
    * e recebe tambem a pilha esgotada, que o filtro do fim nao recebe. */
   AddVectoredExceptionHandler(1, filtro);
   signal(SIGABRT, abortou);
@@ -492,7 +492,7 @@ void recebe_sinal(int sinal, siginfo_t* info, void* /*contexto*/) {
 
 void prepara_vigia(const Exercicio* exercicio) {
   prepara_o_fim(exercicio);
-  /* Quem prepara o vigia e chamado pelo main: a sua moldura esta perto do
+  /* O main chama quem prepara o vigia: a moldura desta funcao fica perto do
    * topo da pilha. */
   topo_da_pilha = static_cast<const char*>(__builtin_frame_address(0));
   struct rlimit limite = {};

@@ -55,18 +55,18 @@ Verificacao comeca_verificacao(const Exercicio* exercicio);
 
 /* Anuncia o proximo caso, antes de chamar a funcao do aluno: `nota` diz o
  * que o caso tem de especial, ou e NULL; `chamada` e o codigo da chamada,
- * como o aluno o escreveria, numa linha ou mais. A partir daqui o caso e
- * vigiado. */
+ * como o aluno o escreveria, numa linha ou mais. A partir daqui o vigia olha o
+ * caso. */
 void comeca_caso(Verificacao* v, const char* nota, const char* chamada);
 
 /* Confere o caso anunciado, logo depois da funcao do aluno: `esperado` e
  * `veio` sao o resultado que o contrato pede e o que a funcao deu.
- * Devolve true quando o caso esta certo e vale seguir para o proximo; false
- * quando o exercicio ainda nao foi feito ou o caso esta errado, e entao ja
+ * Devolve true quando o caso deu certo e vale seguir para o proximo; false
+ * quando o exercicio ainda nao foi feito ou o caso deu errado, e entao ja
  * escreveu o que houve. */
 bool confere_caso(Verificacao* v, const char* esperado, const char* veio);
 
-/* Termina a verificacao: diz que esta tudo certo, quando esta, e devolve o
+/* Termina a verificacao: diz que deu tudo certo, quando deu, e devolve o
  * codigo de saida do verificador. */
 int termina_verificacao(const Verificacao* v);
 

@@ -1,4 +1,4 @@
-// dialogo.cpp: o dialogo do programa, onde o tipo Racional e usado.
+// dialogo.cpp: o dialogo do programa, que usa o tipo Racional.
 //
 // A funcao dialogo, logo abaixo, mostra os passos: le os quatro numeros,
 // cria os dois racionais, mostra-os, soma, multiplica, compara e espera uma
@@ -39,7 +39,7 @@ void mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
 int dialogo(std::FILE* entrada, std::FILE* saida, std::FILE* erros,
             void (*espera)()) {
   // 1. Le os quatro numeros, na ordem digitada: o numerador e o denominador
-  // do 1.o numero, depois os do 2.o. Uma leitura que nao da um numero deixa
+  // do 1.o numero, depois os do 2.o. Uma leitura sem numero deixa
   // a sua componente em 0.
   std::array<std::int32_t, 4> componentes{};
   for (std::size_t i = 0; i < componentes.size(); ++i) {
@@ -71,8 +71,8 @@ int dialogo(std::FILE* entrada, std::FILE* saida, std::FILE* erros,
   escreve_racional(saida, numero1);
   escreve_racional(saida, numero2);
 
-  // 4. Soma e multiplica. Cada operacao diz se o resultado e exato; quando
-  // nao e, um aviso vem depois dele.
+  // 4. Soma e multiplica. Cada operacao diz se o resultado saiu exato; quando
+  // nao sai, um aviso vem depois dele.
   escreve(saida, "\n\n--- Operacoes entre os numeros criados ---\n\n");
   Racional resultado{0, 1};
   bool exato = soma_racionais(numero1, numero2, &resultado);
@@ -106,10 +106,10 @@ int dialogo(std::FILE* entrada, std::FILE* saida, std::FILE* erros,
 
 namespace {
 
-// O dialogo para na primeira escrita que falhar. Cada escrita abaixo so e
-// feita enquanto nenhuma falhou, o que o indicador de erro do stream
-// guarda. Assim o dialogo so testa a falha onde precisa parar, e nenhum
-// texto depois dela chega a uma saida que volte a funcionar.
+// O dialogo para na primeira escrita que falhar. Cada escrita abaixo so
+// acontece enquanto nenhuma falhou, o que o indicador de erro do stream guarda.
+// Assim o dialogo so testa a falha onde precisa parar, e nenhum texto depois
+// dela chega a uma saida que volte a funcionar.
 
 void escreve(std::FILE* saida, const char* texto) {
   if (std::ferror(saida) == 0) {
@@ -135,10 +135,10 @@ int falha_de_escrita(std::FILE* erros) {
   return 1;
 }
 
-// Cada aviso e esvaziado (fflush) logo que escrito, para ficar logo depois
+// Cada aviso sai do buffer (fflush) logo que escrito, para ficar logo depois
 // do passo a que se refere. Isso vale mesmo quando a saida de erros guarda
-// o texto antes de escreve-lo, como o runtime de C do Windows faz quando
-// ela nao e um console.
+// o texto antes de escreve-lo, como a biblioteca C do Windows faz quando
+// ela nao for um console.
 
 void avisa_leitura(std::FILE* erros, Leitura leitura, int componente,
                    int numero) {
@@ -176,7 +176,7 @@ void avisa_denominador_zero(std::FILE* erros, int numero) {
 }
 
 // Mostra o titulo e o resultado de uma operacao. Depois, quando o resultado
-// nao e exato e a saida o recebeu, o aviso que diz isso.
+// saiu inexato e a saida o recebeu, o aviso que diz isso.
 void mostra_operacao(std::FILE* saida, std::FILE* erros, const char* titulo,
                      Racional resultado, bool exato, const char* aviso) {
   escreve(saida, titulo);

@@ -1,4 +1,4 @@
-// A leitura de um numero; o seu contrato esta em leitura.hpp.
+// A leitura de um numero; o seu contrato fica em leitura.hpp.
 
 #include "principal/leitura.hpp"
 

@@ -1,6 +1,6 @@
 // racionais: mostra o tipo Racional em funcionamento, com duas fracoes
-// digitadas no console. O main so liga o dialogo (dialogo.cpp, onde o tipo
-// e usado) ao console e a espera da tecla do fim.
+// digitadas no console. O main so liga o dialogo (dialogo.cpp, que usa o tipo)
+// ao console e a espera da tecla do fim.
 
 #include <cstdio>
 

@@ -5,9 +5,9 @@
 #ifndef PRINCIPAL_TECLA_HPP_
 #define PRINCIPAL_TECLA_HPP_
 
-// Espera uma tecla apertada no console. Ela e lida direto do console, nunca
-// da entrada padrao; nao aparece na tela, e nao precisa de Enter. O valor da
-// tecla nao importa. Volta na hora quando nao ha console para ler.
+// Espera uma tecla apertada no console. A espera le a tecla direto do console,
+// nunca da entrada padrao; nao aparece na tela, e nao precisa de Enter. O valor
+// da tecla nao importa. Volta na hora quando nao ha console para ler.
 void espera_tecla() noexcept;
 
 #endif  // PRINCIPAL_TECLA_HPP_

@@ -1,14 +1,14 @@
 /* racional.cpp: a implementacao do tipo Racional, o "como" de cada operacao
  * que racional.h declara.
  *
- * Esta escrito em C++98, o C++ mais antigo que o cabecalho aceita, para que
- * um aluno possa copiar este arquivo e os dois cabecalhos para um projeto
- * de qualquer padrao (o do Dev-C++ 5.11, gnu++98, entre eles). Os cabecalhos
- * sao procurados na pasta deste arquivo, e so se usa a biblioteca do C++98.
+ * Foi escrito em C++98, o C++ mais antigo que o cabecalho aceita, para que
+ * um aluno possa copiar este arquivo e os dois cabecalhos para um projeto de
+ * qualquer norma (a do Dev-C++ 5.11, gnu++98, entre elas). Os cabecalhos sao
+ * procurados na pasta deste arquivo, e so se usa a biblioteca do C++98.
  *
- * Primeiro ficam as operacoes, na ordem de racional.h; depois, as contas
- * que elas usam; no fim, um detalhe do Windows, que uma primeira leitura
- * pode pular.
+ * Primeiro ficam as operacoes, na ordem de racional.h; depois, as contas que
+ * elas usam; no fim, um detalhe do Windows, que uma primeira leitura pode
+ * pular.
  */
 
 /* As funcoes sao definidas sem noexcept (veja racional_plataforma.h). */
@@ -40,13 +40,13 @@ bool cria_racional(int32_t numerador, int32_t denominador,
   return true;
 }
 
-/* A soma e feita em 64 bits, onde cada produto e exato, e so no fim cada
- * campo e guardado com 32 bits. Cada parcela do numerador vale no maximo
- * 2^62 em modulo, entao a soma exata fica entre -2^63 e 2^63, e so o valor
- * 2^63 nao cabe num int64. Por isso as parcelas sao somadas sem sinal
- * (uint64), onde a soma da a volta sem erro: lida de novo como int64, ela e
- * o numerador exato, menos 2^63, que vira -2^63. Os dois estao longe dos 32
- * bits, entao o teste de exatidao abaixo acerta em todos os casos. */
+/* A soma se faz em 64 bits, onde cada produto sai exato, e so no fim cada campo
+ * fica guardado com 32 bits. Cada parcela do numerador vale no maximo 2^62 em
+ * modulo, entao a soma exata fica entre -2^63 e 2^63, e so o valor 2^63 nao
+ * cabe num int64. Por isso as parcelas sao somadas sem sinal (uint64), onde a
+ * soma volta a zero sem erro: lida de novo como int64, ela vale o numerador
+ * exato, menos 2^63, que vira -2^63. Os dois estao longe dos 32 bits, entao o
+ * teste de exatidao abaixo acerta em todos os casos. */
 bool soma_racionais(Racional a, Racional b,
                     Racional* resultado) RACIONAL_NOEXCEPT {
   const int64_t numerador = static_cast<int64_t>(
@@ -58,7 +58,7 @@ bool soma_racionais(Racional a, Racional b,
   return cabe_em_32(numerador) && cabe_em_32(denominador);
 }
 
-/* O produto tambem e feito em 64 bits, onde e exato. */
+/* O produto tambem se faz em 64 bits, onde sai exato. */
 bool multiplica_racionais(Racional a, Racional b,
                           Racional* resultado) RACIONAL_NOEXCEPT {
   const int64_t numerador = produto(a.numerador, b.numerador);
@@ -70,7 +70,7 @@ bool multiplica_racionais(Racional a, Racional b,
 
 /* a/b = c/d quando a * d = b * c. Os produtos cruzados sao comparados em 64
  * bits, onde sao exatos: em 32 bits, 65536/1 e 0/65536 dariam a volta ate
- * os mesmos produtos (65536 * 65536 e 2^32, que em 32 bits vale 0) e seriam
+ * os mesmos produtos (65536 * 65536 vale 2^32, que em 32 bits vira 0) e seriam
  * iguais. */
 int racionais_iguais(Racional a, Racional b) RACIONAL_NOEXCEPT {
   return produto(a.numerador, b.denominador) ==
@@ -79,7 +79,7 @@ int racionais_iguais(Racional a, Racional b) RACIONAL_NOEXCEPT {
              : 0;
 }
 
-/* Um long guarda todo int32_t, e %ld o escreve em qualquer padrao; PRId32
+/* Um long guarda todo int32_t, e %ld o escreve em qualquer norma; PRId32
  * so existe a partir do <cinttypes> do C++11. */
 void imprime_racional(Racional r, std::FILE* saida) RACIONAL_NOEXCEPT {
   std::fprintf(saida != NULL ? saida : saida_padrao(), "\nRacional: %ld/%ld \n",
@@ -100,11 +100,10 @@ bool cabe_em_32(int64_t x) {
          x <= std::numeric_limits<int32_t>::max();
 }
 
-/* Os 32 bits mais baixos de x, lidos em complemento de dois: o valor que
- * "da a volta". A conversao para uint32_t guarda o resto da divisao por
- * 2^32, em todo C++. A volta para int32_t le esses bits em complemento de
- * dois em todo compilador que o tipo aceita (e, a partir do C++20, pela
- * norma). */
+/* Os 32 bits mais baixos de x, lidos em complemento de dois: o valor que "deu a
+ * volta". A conversao para uint32_t guarda o resto da divisao por 2^32, em todo
+ * C++. A volta para int32_t le esses bits em complemento de dois em todo
+ * compilador que o tipo aceita (e, a partir do C++20, pela norma). */
 int32_t baixos_32(int64_t x) {
   return static_cast<int32_t>(static_cast<uint32_t>(x));
 }

@@ -1,14 +1,14 @@
 /* racional.h: o tipo Racional e as suas operacoes, para C e para C++.
  *
- * Um tipo abstrato de dados e um valor junto com as operacoes que o usam,
+ * Um tipo abstrato de dados reune um valor e as operacoes que o usam,
  * cada uma com o seu contrato: o que recebe, o que faz e o que devolve.
- * Este arquivo e a interface do tipo, o "o que": quem usa o tipo so precisa
- * ler este arquivo. A implementacao, o "como", esta em racional.cpp. O guia
+ * Este arquivo traz a interface do tipo, o "o que": quem usa o tipo so precisa
+ * ler este arquivo. A implementacao, o "como", fica em racional.cpp. O guia
  * da aula, doc/aula.md, explica cada escolha com exemplos.
  *
  * Um programa inclui este arquivo com #include "racional.h", quando os
  * arquivos do tipo estao na pasta do programa, ou com
- * #include <racional/racional.h>, quando a biblioteca esta instalada. Em C,
+ * #include <racional/racional.h>, com a biblioteca instalada. Em C,
  * precisa do C99 ou mais novo; em C++, do C++98 ou mais novo.
  */
 
@@ -31,15 +31,15 @@
  *
  * Ele se comporta como uma fracao escrita no papel, com estas diferencas:
  *
- *   - Nunca e simplificado: 2/4 continua 2/4, e 1/2 + 1/2 da 4/4.
+ *   - Nunca simplificado: 2/4 continua 2/4; 1/2 + 1/2 resulta em 4/4.
  *   - Os sinais ficam onde foram escritos: 1/-2 continua 1/-2, e
- *     -1/2 + 1/-2 da 4/-4.
+ *     -1/2 + 1/-2 resulta em 4/-4.
  *   - So cria_racional recusa o denominador 0. Uma soma ou um produto ainda
  *     pode dar a volta ate um denominador 0 (veja o item abaixo), e esse
  *     valor passa por todas as funcoes como qualquer outro.
  *   - Cada campo tem 32 bits. Quando o valor exato de um campo de uma soma
  *     ou de um produto nao cabe em 32 bits, guardam-se os seus 32 bits mais
- *     baixos, em complemento de dois: o valor "da a volta". A funcao avisa
+ *     baixos, em complemento de dois: o valor "deu a volta". A funcao avisa
  *     quem a chamou, devolvendo false.
  */
 typedef struct Racional {
@@ -53,22 +53,21 @@ typedef struct Racional {
  * RACIONAL_NOEXCEPT vem de la e nao mudam o que as funcoes fazem. */
 #include "racional_plataforma.h"
 
-/* Guarda numerador/denominador em *destino e devolve true. Quando
- * denominador e 0, recusa: deixa *destino exatamente como estava e devolve
- * false. */
+/* Guarda numerador/denominador em *destino e devolve true. Com o denominador 0,
+ * recusa: deixa *destino exatamente como estava e devolve false. */
 RACIONAL_API bool cria_racional(int32_t numerador, int32_t denominador,
                                 Racional* destino) RACIONAL_NOEXCEPT;
 
 /* Escreve a + b em *resultado, pela formula do papel:
  * (a.numerador * b.denominador + b.numerador * a.denominador) /
- * (a.denominador * b.denominador). Cada campo e guardado com 32 bits;
+ * (a.denominador * b.denominador). Cada campo fica guardado com 32 bits;
  * devolve true quando os dois sao exatos. */
 RACIONAL_API bool soma_racionais(Racional a, Racional b,
                                  Racional* resultado) RACIONAL_NOEXCEPT;
 
 /* Escreve a * b em *resultado, pela formula do papel:
  * (a.numerador * b.numerador) / (a.denominador * b.denominador). Cada campo
- * e guardado com 32 bits; devolve true quando os dois sao exatos. */
+ * fica guardado com 32 bits; devolve true quando os dois sao exatos. */
 RACIONAL_API bool multiplica_racionais(Racional a, Racional b,
                                        Racional* resultado) RACIONAL_NOEXCEPT;
 

@@ -10,13 +10,13 @@
 #ifndef RACIONAL_RACIONAL_PLATAFORMA_H_
 #define RACIONAL_RACIONAL_PLATAFORMA_H_
 
-/* A versao da biblioteca: MAIOR * 10000 + MENOR * 100 + REVISAO, e 10000 e
- * a 1.0.0. A construcao le a versao desta linha. */
+/* A versao da biblioteca: MAIOR * 10000 + MENOR * 100 + REVISAO; 10000 quer
+ * dizer 1.0.0. A construcao le a versao desta linha. */
 #define RACIONAL_VERSAO 10000 /* NOLINT(cppcoreguidelines-macro-usage) */
 
-/* Em C, bool vem de <stdbool.h>; em C++, faz parte da linguagem. O bool que
- * as funcoes devolvem e o do C (_Bool, um byte), igual ao bool do C++ em
- * toda plataforma para a qual a biblioteca e construida. */
+/* Em C, bool vem de <stdbool.h>; em C++, faz parte da linguagem. As funcoes
+ * devolvem o bool do C (_Bool, um byte), igual ao bool do C++ em toda
+ * plataforma para a qual se constroi a biblioteca. */
 #ifndef __cplusplus
 #include <stdbool.h>
 #endif
@@ -42,9 +42,9 @@
 #define RACIONAL_API RACIONAL_LIGACAO
 #endif
 
-/* RACIONAL_NOEXCEPT vem depois de cada funcao. Para um programa em C++ a
- * partir do C++11, e noexcept: a funcao nunca lanca excecao. O MSVC diz o
- * padrao em _MSVC_LANG (o seu __cplusplus fica em 199711L sem a opcao
+/* RACIONAL_NOEXCEPT vem depois de cada funcao. Para um programa em C++ a partir
+ * do C++11, ele vale noexcept: a funcao nunca lanca excecao. O MSVC diz a norma
+ * em _MSVC_LANG (o seu __cplusplus fica em 199711L sem a opcao
  * /Zc:__cplusplus).
  *
  * racional.cpp define RACIONAL_IMPLEMENTACAO antes de incluir racional.h, e
@@ -52,8 +52,8 @@
  * biblioteca de C (a glibc tambem declara as suas noexcept para o C++, e as
  * define em C). Uma funcao noexcept compilada com excecoes, o padrao do g++,
  * precisaria da biblioteca de C++ (__gxx_personality_v0) para o caso de uma
- * excecao escapar; sem noexcept, racional.cpp nao precisa dela em padrao
- * nenhum, e um programa em C o liga com gcc. */
+ * excecao escapar; sem noexcept, racional.cpp nao precisa dela em norma
+ * nenhuma, e um programa em C o liga com gcc. */
 #if defined(__cplusplus) && !defined(RACIONAL_IMPLEMENTACAO) && \
     (__cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L))
 #define RACIONAL_NOEXCEPT noexcept

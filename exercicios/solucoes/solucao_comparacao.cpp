@@ -1,5 +1,5 @@
 /* Solucao do exercicio 5, para o professor: a/b < c/d quando a * d < c * b,
- * se b * d e positivo; multiplicar os dois lados por b * d negativo inverte
+ * se b * d for positivo; multiplicar os dois lados por b * d negativo inverte
  * a desigualdade. Os produtos cruzados sao feitos em 64 bits, onde sao
  * exatos, como em racionais_iguais. O sinal de b * d vem dos sinais de b e
  * d, sem multiplica-los: em 32 bits o produto daria a volta. */

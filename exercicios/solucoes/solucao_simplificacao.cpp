@@ -1,9 +1,9 @@
 /* Solucao do exercicio 3, para o professor: o mdc pelo algoritmo de
- * Euclides, mdc(x, y) = mdc(y, x % y) ate y ser 0. Ele e feito com os
- * modulos em 64 bits, pois o modulo de -2^31, 2^31, nao cabe num int32_t.
- * O mdc e positivo, e dividir os dois campos por ele deixa os sinais onde
- * estavam. Como o denominador nao e 0, o mdc tambem nao e, e cada quociente
- * cabe em 32 bits: so -2^31 / 2^31 passa por -1. */
+ * Euclides, mdc(x, y) = mdc(y, x % y) ate y ser 0. A conta usa os modulos em 64
+ * bits, pois o modulo de -2^31, 2^31, nao cabe num int32_t. O mdc sai positivo,
+ * e dividir os dois campos por ele deixa os sinais onde estavam. Como o
+ * denominador nao vale 0, o mdc tambem nao, e cada quociente cabe em 32 bits:
+ * so -2^31 / 2^31 passa por -1. */
 
 #include "exercicios.h"
 

@@ -1,8 +1,8 @@
 /* Solucao do exercicio 1, para o professor: a subtracao, feita como a soma
- * de racional.cpp, em C e em C++. Cada produto e exato em 64 bits, e vale no
+ * de racional.cpp, em C e em C++. Cada produto sai exato em 64 bits, e vale no
  * maximo 2^62 em modulo; a diferenca de dois deles vai de -2^63 + 2^31 a
  * 2^63 - 2^31, e tambem cabe num int64_t, sem estouro. So no fim cada campo
- * e guardado com os seus 32 bits mais baixos. */
+ * fica guardado com os seus 32 bits mais baixos. */
 
 #include "exercicios.h"
 
