@@ -77,6 +77,11 @@ if(RACIONAL_PROGRAM)
   install(FILES ${PROJECT_SOURCE_DIR}/LEIAME.md
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/racionais
           COMPONENT programa)
+  # The class guide and the teacher's part, as HTML pages, which dh_compress
+  # leaves uncompressed too.
+  install(FILES ${RACIONAL_GUIA_HTML}
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/racionais
+          COMPONENT programa)
   # Only for the package: an install of everything, the one into a plain
   # prefix, leaves it out, and CPack, which installs each component by
   # itself, takes it.

@@ -66,6 +66,8 @@ if(RACIONAL_PROGRAM)
   install(TARGETS racional_programa DESTINATION . COMPONENT programa)
   textos(programa LEIAME.txt.in programa)
   paginas_html(racionais.1 racionais programa)
+  # And the class guide and the teacher's part, beside them.
+  install(FILES ${RACIONAL_GUIA_HTML} DESTINATION doc COMPONENT programa)
 endif()
 if(PROJECT_IS_TOP_LEVEL AND MINGW)
   textos(desenvolvimento LEIAME-desenvolvimento.txt.in desenvolvimento

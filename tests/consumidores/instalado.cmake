@@ -73,6 +73,8 @@ tem_exatamente(
   share/doc/racionais/copyright
   share/doc/racionais/changelog.gz
   share/doc/racionais/LEIAME.md
+  share/doc/racionais/aula.html
+  share/doc/racionais/professor.html
   ${biblioteca})
 
 confere_manuais(${MAN} ${prefixo}/share/man)

@@ -81,7 +81,8 @@ set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
               usr/share/man/pt_BR/man1/racionais.1.gz
               usr/share/lintian/overrides/racionais
               ${docs}/racionais/copyright ${docs}/racionais/changelog.gz
-              ${docs}/racionais/LEIAME.md)
+              ${docs}/racionais/LEIAME.md ${docs}/racionais/aula.html
+              ${docs}/racionais/professor.html)
 set(${pacote_biblioteca} ${lib}/${so_nome} ${lib}/${so_real}
     ${docs}/${pacote_biblioteca}/copyright
     ${docs}/${pacote_biblioteca}/changelog.gz)
@@ -122,6 +123,15 @@ if(NOT numero EQUAL versao)
                       "a release moves both, and one of them was not "
                       "moved:\n${changelog}")
 endif()
+
+# The guide's pages are the build's, which the guide's test opens.
+foreach(pagina aula professor)
+  file(SHA256 ${raiz}/${docs}/racionais/${pagina}.html no_pacote)
+  file(SHA256 ${BUILD}/doc/${pagina}.html na_construcao)
+  if(NOT no_pacote STREQUAL na_construcao)
+    message(FATAL_ERROR "${docs}/racionais/${pagina}.html is not the build's doc/${pagina}.html")
+  endif()
+endforeach()
 
 # man finds every page there, in each language.
 confere_manuais(${MAN} ${raiz}/usr/share/man)

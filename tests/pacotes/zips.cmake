@@ -31,12 +31,21 @@ tem_exatamente(
   "${pacotes}" arquivos
   ${pasta}/${PROGRAMA} ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt
   ${pasta}/doc/racionais.html ${pasta}/doc/racionais-en.html
+  ${pasta}/doc/aula.html ${pasta}/doc/professor.html
   ${kit}/LEIAME.txt ${kit}/LICENSE.txt ${kit}/qual_kit.c
   ${kit}/doc/racional.html ${kit}/doc/racional-en.html
   ${kit}/include/racional/racional.h ${kit}/include/racional/racional_plataforma.h
   ${kit}/include/racional/racional.hpp
   ${kit}/bin/${nome_da_dll} ${lib}/libracional.dll.a ${lib}/libracional.a
   ${lib}/libracional.def ${lib}/pkgconfig/racional.pc ${do_cmake})
+# The guide's pages are the build's, which the guide's test opens.
+foreach(pagina aula professor)
+  file(SHA256 ${raiz}/${pasta}/doc/${pagina}.html no_pacote)
+  file(SHA256 ${BUILD}/doc/${pagina}.html na_construcao)
+  if(NOT no_pacote STREQUAL na_construcao)
+    message(FATAL_ERROR "${pasta}/doc/${pagina}.html is not the build's doc/${pagina}.html")
+  endif()
+endforeach()
 foreach(texto ${pasta}/LEIAME.txt ${pasta}/LICENSE.txt ${kit}/LEIAME.txt
               ${kit}/LICENSE.txt ${kit}/qual_kit.c)
   file(READ ${raiz}/${texto} conteudo HEX)
