@@ -19,7 +19,7 @@
 
 #include "../racional/racional.h"
 
-/* Em C++, as funcoes daqui tem a ligacao de C, como as do tipo: assim uma
+/* Em C++, as funcoes daqui usam a ligacao de C, como as do tipo: assim uma
  * resposta escrita em C liga com um verificador compilado em C++, e o
  * contrario tambem. */
 #ifdef __cplusplus

@@ -1,4 +1,4 @@
-/* verificacao.cpp: o que os verificadores dos exercicios tem em comum (veja
+/* verificacao.cpp: o que os verificadores dos exercicios compartilham (veja
  * verificacao.h).
  *
  * Primeiro vem a conferencia dos casos e as suas mensagens; depois, as tres

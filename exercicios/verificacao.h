@@ -1,4 +1,4 @@
-/* verificacao.h: o que os verificadores dos exercicios tem em comum. Cada
+/* verificacao.h: o que os verificadores dos exercicios compartilham. Cada
  * verifica_<exercicio>.cpp tem uma tabela de casos. Para cada caso, anuncia
  * a chamada, chama a funcao do aluno e entrega o que esperava e o que veio.
  * A verificacao para no primeiro caso errado e diz, em portugues, qual foi.
@@ -53,10 +53,10 @@ struct Verificacao {
  * resposta do aluno escreveu se perca se ela parar o programa. */
 Verificacao comeca_verificacao(const Exercicio* exercicio);
 
-/* Anuncia o proximo caso, antes de chamar a funcao do aluno: `nota` diz o
- * que o caso tem de especial, ou e NULL; `chamada` e o codigo da chamada,
- * como o aluno o escreveria, numa linha ou mais. A partir daqui o vigia olha o
- * caso. */
+/* Anuncia o proximo caso, antes de chamar a funcao do aluno: `nota` diz o que o
+ * caso tem de especial, ou vale NULL; `chamada` traz o codigo da chamada, como
+ * o aluno o escreveria, numa linha ou mais. A partir daqui o vigia olha o caso.
+ */
 void comeca_caso(Verificacao* v, const char* nota, const char* chamada);
 
 /* Confere o caso anunciado, logo depois da funcao do aluno: `esperado` e

@@ -50,7 +50,7 @@ typedef struct Racional {
 /* Os detalhes de compilacao (a ligacao de C, a exportacao da biblioteca, o
  * noexcept do C++, a versao) estao em racional_plataforma.h: uma primeira
  * leitura pode pula-lo. Nas declaracoes abaixo, RACIONAL_API e
- * RACIONAL_NOEXCEPT vem de la e nao mudam o que as funcoes fazem. */
+ * RACIONAL_NOEXCEPT chegam de la, e nao mudam o que as funcoes fazem. */
 #include "racional_plataforma.h"
 
 /* Guarda numerador/denominador em *destino e devolve true. Com o denominador 0,

@@ -46,6 +46,7 @@ PADROES = [
                      r"o modulo|este arquivo|o tipo)\s+e\s+(?!(?:o|a|os|as|um|uma)\b)", re.I)),
     ("e", re.compile(r"\b(?:este arquivo|o tipo)\s+e\s+(?:o|a|um|uma)\b", re.I)),
     ("e", re.compile(r"\be\s+a\s+\d+\.\d", re.I)),
+    ("e", re.compile(r"\bou\s+e\s+(?:NULL|\d|-\d)|`[^`]+`\s+e\s+(?:o|a|um|uma)\b")),
     # Not after a number or a fraction, as in "entre -2^63 e 2^63" or
     # "1/2 e 2/4", where it is "and".
     ("e", re.compile(r"(?<![,;\d/)])\s\be\s+(?:" + PARTICIPIOS + r"|" + VALORES + r")", re.I)),
@@ -55,9 +56,9 @@ PADROES = [
     ("da", re.compile(r"\bda\s+(?:a\s+volta|-?\d|certo|errado|o\b|os\b|4/4|um\b|uma\b)",
                       re.I)),
     ("tem", re.compile(r"\b(?:a e b|os dois|as duas|ambos|ambas|sao|elas|eles)\b"
-                       r"[^.;:]*?\btem\b", re.I)),
+                       r"[^.;:]*?\btem\b|\b(?:os|as)\s+\w+s\b(?:\s+\w+){0,3}?\s+tem\b", re.I)),
     ("vem", re.compile(r"(?:\b(?:a e b|os dois|as duas|ambos|ambas|elas|eles)\b[^.;:]*?"
-                       r"\bvem\b|(?:^|[.:]\s+)(?:primeiro|depois|no fim|antes)?\s*vem\s+(?:as|os)\b)",
+                       r"\bvem\b|\b\w+\s+e\s+\w+\s+vem\b|(?:^|[.:]\s+)(?:primeiro|depois|no fim|antes)?\s*vem\s+(?:as|os)\b)",
                        re.I)),
 ]
 
