@@ -101,12 +101,14 @@ class Trechos(unittest.TestCase):
         self.assertTrue(saidas)
         for entradas, mostrada in saidas:
             with self.subTest(entradas=entradas):
-                # The inputs, each followed by Enter, then the key that the
-                # program waits for; its warnings, on the error output, where
-                # a terminal shows them.
-                feito = subprocess.run([PROGRAMA], input="".join(f"{e}\n" for e in entradas) + "\n",
+                # The inputs, each followed by Enter; its warnings, on the
+                # error output, where a terminal shows them. In a session of
+                # its own, with no terminal, whose key the program would
+                # wait for: it waits for none.
+                feito = subprocess.run([PROGRAMA], input="".join(f"{e}\n" for e in entradas),
                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                       text=True, timeout=ESPERA, check=False)
+                                       text=True, timeout=ESPERA, check=False,
+                                       start_new_session=True)
                 self.assertEqual(feito.returncode, 0, feito.stdout)
                 self.assertIn(mostrada, feito.stdout)
 
