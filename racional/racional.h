@@ -32,15 +32,16 @@
  * Ele se comporta como uma fracao escrita no papel, com estas diferencas:
  *
  *   - Nunca simplificado: 2/4 continua 2/4; 1/2 + 1/2 resulta em 4/4.
- *   - Os sinais ficam onde foram escritos: 1/-2 continua 1/-2, e
- *     -1/2 + 1/-2 resulta em 4/-4.
+ *   - Os sinais ficam onde foram escritos: 1/-2 continua 1/-2. As
+ *     formulas os levam para onde as contas os poem: -1/2 + 1/-2 resulta
+ *     em 4/-4, e 1/-2 + 1/-2, em -4/4.
  *   - So cria_racional recusa o denominador 0. Uma soma ou um produto ainda
  *     pode dar a volta ate um denominador 0 (veja o item abaixo), e esse
  *     valor passa por todas as funcoes como qualquer outro.
  *   - Cada campo tem 32 bits. Quando o valor exato de um campo de uma soma
- *     ou de um produto nao cabe em 32 bits, guardam-se os seus 32 bits mais
- *     baixos, em complemento de dois: o valor "deu a volta". A funcao avisa
- *     quem a chamou, devolvendo false.
+ *     ou de um produto nao cabe em 32 bits (um estouro), guardam-se os seus
+ *     32 bits mais baixos, em complemento de dois: o valor "deu a volta". A
+ *     funcao avisa quem a chamou, devolvendo false.
  */
 typedef struct Racional {
   int32_t numerador;
