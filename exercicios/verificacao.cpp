@@ -402,7 +402,10 @@ void prepara_vigia(const Exercicio* exercicio) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(),
                   &linha_dos_casos, SYNCHRONIZE, FALSE, 0);
-  HANDLE linha = CreateThread(NULL, 64 * 1024u, relogio, NULL, 0, NULL);
+  /* O relogio usa a pilha de tamanho padrao: com uma pilha pequena, o wine
+   * 10 de 32 bits, ao encerrar a linha no fim do programa, troca o codigo
+   * de saida por 1. */
+  HANDLE linha = CreateThread(NULL, 0, relogio, NULL, 0, NULL);
   if (linha != NULL) {
     CloseHandle(linha);
   }
