@@ -90,6 +90,15 @@ if(RACIONAL_PROGRAM)
           RENAME racionais
           COMPONENT programa
           EXCLUDE_FROM_ALL)
+  # So is the guide's registration with doc-base, which lists its HTML pages
+  # among the system's documents.
+  if(RACIONAL_GUIA_HTML)
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/racionais.doc-base
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc-base
+            RENAME racionais
+            COMPONENT programa
+            EXCLUDE_FROM_ALL)
+  endif()
   list(PREPEND componentes programa)
   list(PREPEND pacotes racionais)
 

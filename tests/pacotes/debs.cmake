@@ -79,7 +79,7 @@ set(lib usr/${LIBDIR})
 manuais_da_biblioteca(usr/share/man paginas_3)
 set(racionais usr/bin/${PROGRAMA} usr/share/man/man1/racionais.1.gz
               usr/share/man/pt_BR/man1/racionais.1.gz
-              usr/share/lintian/overrides/racionais
+              usr/share/lintian/overrides/racionais usr/share/doc-base/racionais
               ${docs}/racionais/copyright ${docs}/racionais/changelog.gz
               ${docs}/racionais/LEIAME.md ${docs}/racionais/aula.html
               ${docs}/racionais/professor.html)
