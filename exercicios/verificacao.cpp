@@ -25,6 +25,7 @@ int chamadas_por_fazer = 0;
 void prepara_vigia(const Exercicio* exercicio);
 void vigia_caso(const char* mensagem);
 void solta_caso();
+void encerra_vigia();
 
 /* A mensagem do caso em curso, pronta antes da chamada, para que o vigia a
  * escreva sem precisar montar nada. */
@@ -114,6 +115,7 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio) {
 }
 
 int termina_verificacao(const Verificacao* v) {
+  encerra_vigia();
   if (v->desfecho == CERTO) {
     printf("Exercicio %d (%s): tudo certo nos %d casos.\n",
            v->exercicio->numero, v->exercicio->nome, v->casos);
@@ -320,7 +322,10 @@ namespace {
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 volatile LONG caso_em_curso = 0; /* 0 fora de um caso; senao, o seu numero */
 volatile DWORD inicio_do_caso = 0;
-HANDLE linha_dos_casos = NULL; /* a linha de execucao que roda os casos */
+HANDLE linha_dos_casos = NULL;  /* a linha de execucao que roda os casos */
+HANDLE linha_do_relogio = NULL; /* a que olha o relogio */
+DWORD id_do_relogio = 0;
+volatile LONG fim_do_relogio = 0; /* 1 quando o relogio deve parar */
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void escreve_no_sistema(const char* texto) {
@@ -341,8 +346,22 @@ void escreve_no_sistema(const char* texto) {
   }
 }
 
+/* O programa termina com uma linha de execucao so: o wine 10 de 32 bits,
+ * quando o processo acaba com uma segunda linha ainda viva, as vezes troca o
+ * codigo de saida por 1. Da linha dos casos, o relogio recebe o pedido de
+ * parar, e para; do relogio, a linha dos casos (presa num laco, talvez) e
+ * encerrada. */
 void termina_pelo_vigia(const Queda& queda, int desfecho) {
   escreve_o_que_houve(queda, desfecho);
+  if (GetCurrentThreadId() == id_do_relogio) {
+    if (linha_dos_casos != NULL) {
+      TerminateThread(linha_dos_casos, static_cast<DWORD>(desfecho));
+      WaitForSingleObject(linha_dos_casos, 2000);
+    }
+  } else if (linha_do_relogio != NULL) {
+    InterlockedExchange(&fim_do_relogio, 1);
+    WaitForSingleObject(linha_do_relogio, 2000);
+  }
   TerminateProcess(GetCurrentProcess(), static_cast<UINT>(desfecho));
 }
 
@@ -375,7 +394,7 @@ LONG WINAPI filtro(EXCEPTION_POINTERS* excecao) {
  * wine (a partir da versao 9, em 64 bits) faz quando a pilha acaba sem
  * espaco para a excecao. */
 DWORD WINAPI relogio(LPVOID /*parametro*/) {
-  for (;;) {
+  while (fim_do_relogio == 0) {
     Sleep(20);
     if (caso_em_curso == 0) {
       continue;
@@ -388,6 +407,7 @@ DWORD WINAPI relogio(LPVOID /*parametro*/) {
       termina_pelo_vigia(sem_fim, NAO_TERMINOU);
     }
   }
+  return 0;
 }
 
 void abortou(int /*sinal*/) { termina_pelo_vigia(abortado, PAROU); }
@@ -401,13 +421,17 @@ void prepara_vigia(const Exercicio* exercicio) {
   /* Sem a janela de erro do Windows, que esperaria por um clique. */
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(),
-                  &linha_dos_casos, SYNCHRONIZE, FALSE, 0);
-  /* O relogio usa a pilha de tamanho padrao: com uma pilha pequena, o wine
-   * 10 de 32 bits, ao encerrar a linha no fim do programa, troca o codigo
-   * de saida por 1. */
-  HANDLE linha = CreateThread(NULL, 0, relogio, NULL, 0, NULL);
-  if (linha != NULL) {
-    CloseHandle(linha);
+                  &linha_dos_casos, SYNCHRONIZE | THREAD_TERMINATE, FALSE, 0);
+  linha_do_relogio = CreateThread(NULL, 0, relogio, NULL, 0, &id_do_relogio);
+}
+
+/* No fim, o relogio para, e o programa termina com uma linha so. */
+void encerra_vigia() {
+  if (linha_do_relogio != NULL) {
+    InterlockedExchange(&fim_do_relogio, 1);
+    WaitForSingleObject(linha_do_relogio, 2000);
+    CloseHandle(linha_do_relogio);
+    linha_do_relogio = NULL;
   }
 }
 
@@ -527,6 +551,8 @@ void vigia_caso(const char* mensagem) {
 }
 
 void solta_caso() { alarm(0); }
+
+void encerra_vigia() { alarm(0); }
 
 }  // namespace
 
