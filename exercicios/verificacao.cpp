@@ -320,7 +320,7 @@ void escreve_o_que_houve(const Queda& queda, int desfecho) {
 namespace {
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-volatile LONG caso_em_curso = 0; /* 0 fora de um caso; senao, o seu numero */
+volatile LONG caso_em_curso = 0; /* 1 durante um caso, 0 fora dele */
 volatile DWORD inicio_do_caso = 0;
 HANDLE linha_dos_casos = NULL;  /* a linha de execucao que roda os casos */
 HANDLE linha_do_relogio = NULL; /* a que olha o relogio */
@@ -438,7 +438,7 @@ void encerra_vigia() {
 void vigia_caso(const char* mensagem) {
   caso_vigiado = mensagem;
   inicio_do_caso = GetTickCount();
-  InterlockedIncrement(&caso_em_curso);
+  InterlockedExchange(&caso_em_curso, 1);
 }
 
 void solta_caso() { InterlockedExchange(&caso_em_curso, 0); }

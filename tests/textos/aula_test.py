@@ -17,13 +17,15 @@ of the program that the guide shows (a block "```text racionais IN..."),
 is the program's own, run with those inputs, its warnings where a terminal
 shows them.
 
-Usage: aula_test.py SOURCE WORK (--cmake CMAKE [--programa RACIONAIS] |
-                                 --windows CXX [EMULATOR...])
+Usage: aula_test.py SOURCE WORK [--programa RACIONAIS]
+                    (--cmake CMAKE | --windows CXX [EMULATOR...])
 
---cmake runs the Linux commands (```sh) with CMake, and the program
-RACIONAIS for the outputs; --windows the Windows
-ones (```bat), each g++ of them with the MinGW-w64 compiler CXX and each gcc
-with the gcc beside it, and the program under EMULATOR, with no DLL of the
+RACIONAIS is the program, run for the outputs (under EMULATOR, on Windows).
+--cmake runs the Linux commands (```sh) with CMake, and the summary; --windows
+the Windows
+ones (```bat), each g++ of them with the MinGW-w64 compiler CXX, at its own
+default and at gnu++98, the default of Dev-C++ 5.11's TDM-GCC 4.9.2, and each
+gcc with the gcc beside it, and the program under EMULATOR, with no DLL of the
 compiler beside it, as a student's Explorer or Prompt without MinGW has.
 """
 
@@ -94,9 +96,17 @@ class Trechos(unittest.TestCase):
                 self.assertIn(f"`{bloco.group(2)}`", paragrafo_antes(texto, bloco.start()))
         self.assertGreater(achados, 0)
 
+    def test_cada_trecho_esta_no_arquivo_que_nomeia(self):
+        citados = [(info[1], corpo) for info, corpo in blocos(guia()) if len(info) == 2]
+        self.assertTrue(citados)
+        for caminho, trecho in citados:
+            with self.subTest(arquivo=caminho, trecho=trecho.splitlines()[0]):
+                with open(os.path.join(FONTES, caminho), encoding="utf-8") as arquivo:
+                    self.assertIn(trecho, arquivo.read())
+
+
+class Saidas(unittest.TestCase):
     def test_cada_saida_mostrada_e_a_do_programa(self):
-        if PROGRAMA is None:
-            self.skipTest("the program's outputs are held where this build has the program")
         saidas = [(info[2:], corpo) for info, corpo in blocos(guia())
                   if info[:2] == ["text", "racionais"]]
         self.assertTrue(saidas)
@@ -106,20 +116,13 @@ class Trechos(unittest.TestCase):
                 # error output, where a terminal shows them. In a session of
                 # its own, with no terminal, whose key the program would
                 # wait for: it waits for none.
-                feito = subprocess.run([PROGRAMA], input="".join(f"{e}\n" for e in entradas),
+                feito = subprocess.run(EMULADOR + [PROGRAMA],
+                                       input="".join(f"{e}\n" for e in entradas).encode(),
                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                       text=True, timeout=ESPERA, check=False,
-                                       start_new_session=True)
-                self.assertEqual(feito.returncode, 0, feito.stdout)
-                self.assertIn(mostrada, feito.stdout)
-
-    def test_cada_trecho_esta_no_arquivo_que_nomeia(self):
-        citados = [(info[1], corpo) for info, corpo in blocos(guia()) if len(info) == 2]
-        self.assertTrue(citados)
-        for caminho, trecho in citados:
-            with self.subTest(arquivo=caminho, trecho=trecho.splitlines()[0]):
-                with open(os.path.join(FONTES, caminho), encoding="utf-8") as arquivo:
-                    self.assertIn(trecho, arquivo.read())
+                                       timeout=ESPERA, check=False, start_new_session=True)
+                saida = feito.stdout.decode("ascii").replace("\r\n", "\n")
+                self.assertEqual(feito.returncode, 0, saida)
+                self.assertIn(mostrada, saida)
 
 
 class Comandos(unittest.TestCase):
@@ -144,9 +147,10 @@ class Comandos(unittest.TestCase):
         return subprocess.run(["git", *argumentos], cwd=cls.pasta, capture_output=True,
                               text=True, check=True).stdout
 
-    def executa(self, comando):
+    def executa(self, comando, padrao=None):
         """Runs a command of the guide in the copy: its status, and all that
-        it printed."""
+        it printed. `padrao`, an option -std=, goes right after the
+        compiler."""
         if CXX is None:
             feito = subprocess.run(comando, shell=True, cwd=self.pasta, capture_output=True,
                                    text=True, timeout=ESPERA, check=False,
@@ -161,7 +165,8 @@ class Comandos(unittest.TestCase):
         if argumentos[0] == "gcc":
             pasta, nome = os.path.split(CXX)
             compilador = os.path.join(pasta, nome.replace("g++", "gcc"))
-        feito = subprocess.run([compilador] + argumentos[1:], cwd=self.pasta,
+        feito = subprocess.run([compilador] + ([padrao] if padrao else []) + argumentos[1:],
+                               cwd=self.pasta,
                                capture_output=True, text=True, timeout=ESPERA, check=False)
         if feito.returncode != 0:
             return feito.returncode, feito.stdout + feito.stderr
@@ -177,15 +182,19 @@ class Comandos(unittest.TestCase):
 
     def test_cada_exercicio_por_fazer_e_depois_resolvido(self):
         self.assertTrue(self.exercicios)
-        for comando in self.exercicios:
+        rodadas = [(comando, None) for comando in self.exercicios]
+        if CXX is not None:
+            rodadas += [(comando, "-std=gnu++98") for comando in self.exercicios
+                        if comando.startswith("g++ ")]
+        for comando, padrao in rodadas:
             exercicio, arquivo = exercicio_de(comando)
-            with self.subTest(comando=comando):
+            with self.subTest(comando=comando, padrao=padrao):
                 self.poe(f"exercicios/{exercicio}.cpp", arquivo)
-                status, saida = self.executa(comando)
+                status, saida = self.executa(comando, padrao)
                 self.assertNotEqual(status, 0, saida)
                 self.assertIn(f"({exercicio}): ainda nao foi feito", saida)
                 self.poe(f"exercicios/solucoes/solucao_{exercicio}.cpp", arquivo)
-                status, saida = self.executa(comando)
+                status, saida = self.executa(comando, padrao)
                 self.assertEqual(status, 0, saida)
                 self.assertRegex(saida, rf"Exercicio \d \({exercicio}\): tudo certo nos")
                 # Each route leaves only the student's C++ files, as the
@@ -229,9 +238,12 @@ class Comandos(unittest.TestCase):
                 print(f"{resposta}:", *linhas[linhas.index(caso):], sep="\n  ")
         self.poe("exercicios/simplificacao.cpp", "exercicios/simplificacao.cpp")
 
+
+
+class Resumo(Comandos):
+    """The summary, a CMake script, which the Linux build runs."""
+
     def test_o_resumo_mostra_os_cinco(self):
-        if CXX is not None:
-            self.skipTest("the summary is a CMake script: the Linux build runs it")
         self.assertEqual(self.resumo, ["cmake -P exercicios/resumo.cmake"])
         nomes = ["subtracao", "divisao", "simplificacao", "sinal", "comparacao"]
         status, saida = self.executa(self.resumo[0])
@@ -255,11 +267,14 @@ class Comandos(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    FONTES, WORK = sys.argv[1], sys.argv[2]
-    if sys.argv[3] == "--cmake":
-        CMAKE = sys.argv[4]
-        if "--programa" in sys.argv:
-            PROGRAMA = sys.argv[sys.argv.index("--programa") + 1]
+    FONTES, WORK, *resto = sys.argv[1:]
+    testes = ["Trechos", "Comandos"]
+    if resto[0] == "--programa":
+        PROGRAMA, resto = resto[1], resto[2:]
+        testes.append("Saidas")
+    if resto[0] == "--cmake":
+        CMAKE = resto[1]
+        testes.append("Resumo.test_o_resumo_mostra_os_cinco")
     else:
-        CXX, EMULADOR = sys.argv[4], sys.argv[5:]
-    unittest.main(argv=sys.argv[:1])
+        CXX, EMULADOR = resto[1], resto[2:]
+    unittest.main(argv=sys.argv[:1] + testes)
