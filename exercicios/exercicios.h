@@ -81,6 +81,22 @@ int32_t baixos_32(int64_t x);
  * funcao, apague essa chamada. */
 int por_fazer(void);
 
+/* Daqui ate o fim, so a maquinaria do verificador; uma primeira leitura
+ * pode parar aqui.
+ *
+ * O verificador diz em que arquivo procurar o erro: o .cpp, ou o .c de um
+ * curso de C. So o compilador sabe qual foi compilado. Por isso o arquivo
+ * que inclui este cabecalho (a sua resposta) se registra antes do main, com
+ * o seu nome, __BASE_FILE__, que o gcc e o clang dao. Os arquivos do
+ * verificador nao se registram: definem EXERCICIOS_VERIFICADOR antes. */
+void registra_resposta(const char* arquivo);
+
+#if defined(__GNUC__) && !defined(EXERCICIOS_VERIFICADOR)
+static void __attribute__((constructor)) resposta_registrada(void) {
+  registra_resposta(__BASE_FILE__);
+}
+#endif
+
 #ifdef __cplusplus
 }
 #endif

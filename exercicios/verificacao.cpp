@@ -20,12 +20,32 @@ namespace {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 int chamadas_por_fazer = 0;
 
+/* O arquivo da resposta, como registra_resposta o recebeu do compilador, ou
+ * vazio. */
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+char arquivo_da_resposta[256];
+
+/* O arquivo que as mensagens citam: o que foi compilado, quando se sabe, ou
+ * o que o guia manda escrever. */
+const char* arquivo(const Exercicio* exercicio) {
+  return arquivo_da_resposta[0] != '\0' ? arquivo_da_resposta
+                                        : exercicio->arquivo;
+}
+
 /* O vigia: prepara-se no comeco, vigia um caso de cada vez, e escreve o que
- * houve quando a resposta para o programa. Ele fica no fim do arquivo. */
+ * houve quando a resposta para o programa. No fim, espera uma tecla quando
+ * a janela do verificador so existe para ele (dois cliques no Windows).
+ * Ele fica no fim do arquivo. */
 void prepara_vigia(const Exercicio* exercicio);
 void vigia_caso(const char* mensagem);
 void solta_caso();
 void encerra_vigia();
+void espera_se_a_janela_e_so_sua();
+
+/* O lixo que enche a pilha antes de cada chamada (veja verificacao.h), e o
+ * seu valor num int32_t, como as mensagens o escrevem. */
+const unsigned char lixo = 0xA5;
+const char* const valor_do_lixo = "-1515870811";
 
 /* A mensagem do caso em curso, pronta antes da chamada, para que o vigia a
  * escreva sem precisar montar nada. */
@@ -62,6 +82,43 @@ int por_fazer(void) {
   return 0;
 }
 
+/* O compilador passa o caminho como o recebeu: inteiro no CMake, relativo no
+ * Prompt, so o nome no Dev-C++, que compila na pasta exercicios. A mensagem
+ * cita a pasta e o nome, com /. */
+void registra_resposta(const char* caminho) {
+  char limpo[sizeof arquivo_da_resposta - sizeof "exercicios/"];
+  snprintf(limpo, sizeof limpo, "%s", caminho);
+  for (char* c = limpo; *c != '\0'; ++c) {
+    if (*c == '\\') {
+      *c = '/';
+    }
+  }
+  const char* nome = strrchr(limpo, '/');
+  if (nome == NULL) {
+    snprintf(arquivo_da_resposta, sizeof arquivo_da_resposta, "exercicios/%s",
+             limpo);
+    return;
+  }
+  const char* pasta = nome;
+  while (pasta > limpo && pasta[-1] != '/') {
+    --pasta;
+  }
+  snprintf(arquivo_da_resposta, sizeof arquivo_da_resposta, "%s", pasta);
+}
+
+const char* const DICA_64_BITS =
+    "um campo exato deste caso passa de 32 bits. Faca as contas em\n"
+    "             int64_t (ou long long): um int tem 32 bits, e um long "
+    "tambem\n"
+    "             tem, no Windows (no Linux de 64 bits, tem 64).";
+const char* const DICA_DOUBLE =
+    "um double guarda so 53 bits: ele nao separa produtos que passam\n"
+    "             de 2^53. Compare os produtos em int64_t, exatos.";
+const char* const DICA_MODULO =
+    "o modulo de -2147483648, 2^31, nao cabe num int32_t: num int de\n"
+    "             32 bits, -(-2147483648) volta a ser -2147483648. Tire os\n"
+    "             modulos em int64_t (ou long long).";
+
 Verificacao comeca_verificacao(const Exercicio* exercicio) {
   const Verificacao v = {exercicio, 0, CERTO};
   setvbuf(stdout, NULL, _IONBF, 0);
@@ -86,7 +143,8 @@ void comeca_caso(Verificacao* v, const char* nota, const char* chamada) {
   vigia_caso(mensagem_do_caso);
 }
 
-bool confere_caso(Verificacao* v, const char* esperado, const char* veio) {
+bool confere_caso(Verificacao* v, const char* esperado, const char* veio,
+                  const char* dica) {
   solta_caso();
   const Exercicio* e = v->exercicio;
   if (chamadas_por_fazer > 0) {
@@ -96,18 +154,29 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio) {
         "no lugar das linhas que o arquivo manda apagar. O contrato dela\n"
         "fica em exercicios/exercicios.h, e o enunciado no guia, "
         "doc/aula.md.\n",
-        e->numero, e->nome, e->funcao, e->arquivo);
+        e->numero, e->nome, e->funcao, arquivo(e));
     v->desfecho = POR_FAZER;
     return false;
   }
   if (strcmp(esperado, veio) != 0) {
     /* A primeira linha da mensagem, sem o fim de linha, e o resto dela. */
     const char* resto = strchr(mensagem_do_caso, '\n');
-    printf(
-        "%.*s deu errado.\n%s  esperado:  %s\n  veio:      %s\n"
-        "Corrija %s no arquivo %s e confira de novo.\n",
-        static_cast<int>(resto - mensagem_do_caso), mensagem_do_caso, resto + 1,
-        esperado, veio, e->funcao, e->arquivo);
+    printf("%.*s deu errado.\n%s  esperado:  %s\n  veio:      %s\n",
+           static_cast<int>(resto - mensagem_do_caso), mensagem_do_caso,
+           resto + 1, esperado, veio);
+    /* O lixo da pilha no resultado: a funcao usou o que nunca recebeu
+     * valor. Senao, a dica do caso, se ele tem uma. */
+    if (strstr(veio, valor_do_lixo) != NULL) {
+      printf(
+          "  o que houve: %s: o lixo que o verificador deixa na memoria\n"
+          "             antes de cada chamada. A funcao usou uma variavel que\n"
+          "             nunca recebeu valor.\n",
+          valor_do_lixo);
+    } else if (dica != NULL) {
+      printf("  dica:      %s\n", dica);
+    }
+    printf("Corrija %s no arquivo %s e confira de novo.\n", e->funcao,
+           arquivo(e));
     v->desfecho = ERRADO;
     return false;
   }
@@ -120,6 +189,7 @@ int termina_verificacao(const Verificacao* v) {
     printf("Exercicio %d (%s): tudo certo nos %d casos.\n",
            v->exercicio->numero, v->exercicio->nome, v->casos);
   }
+  espera_se_a_janela_e_so_sua();
   return v->desfecho;
 }
 
@@ -136,12 +206,12 @@ int verifica_mudancas(const Exercicio* exercicio, void (*funcao)(Racional*),
              exercicio->funcao);
     Racional r = casos[i].antes;
     comeca_caso(&v, casos[i].nota, chamada);
-    funcao(&r);
+    chama_mudanca(funcao, &r);
     texto(antes, casos[i].esperado);
     snprintf(esperado, sizeof esperado, "r = %s", antes);
     texto(antes, r);
     snprintf(veio, sizeof veio, "r = %s", antes);
-    if (!confere_caso(&v, esperado, veio)) {
+    if (!confere_caso(&v, esperado, veio, casos[i].dica)) {
       break;
     }
   }
@@ -171,14 +241,14 @@ int verifica_operacoes(const Exercicio* exercicio,
              a, b, r, exercicio->funcao);
     Racional resultado = ANTES_DO_RESULTADO; /* a funcao deve mudar isto */
     comeca_caso(&v, caso.nota, chamada);
-    const bool devolveu = funcao(caso.a, caso.b, &resultado);
+    const bool devolveu = chama_operacao(funcao, caso.a, caso.b, &resultado);
     texto(r, caso.esperado);
     snprintf(esperado, sizeof esperado, "resultado = %s, devolveu = %s", r,
              caso.devolveu ? "true" : "false");
     texto(r, resultado);
     snprintf(veio, sizeof veio, "resultado = %s, devolveu = %s", r,
              devolveu ? "true" : "false");
-    if (!confere_caso(&v, esperado, veio)) {
+    if (!confere_caso(&v, esperado, veio, caso.dica)) {
       break;
     }
   }
@@ -208,14 +278,97 @@ int32_t baixos_32(int64_t x) {
   return static_cast<int32_t>(static_cast<uint32_t>(x));
 }
 
-/* O vigia; uma primeira leitura pode parar aqui.
+/* A pilha suja; uma primeira leitura pode parar aqui.
+ *
+ * Cada chamada_* enche de lixo uma area da pilha, com suja_a_pilha, e entao
+ * chama a funcao do aluno por meio de uma funcao de folga. A area de
+ * suja_a_pilha comeca logo abaixo da moldura de quem a chamou; a moldura da
+ * folga comeca no mesmo lugar, e ocupa mais que o comeco da de suja_a_pilha
+ * (o endereco de volta, o registro salvo e o valor que o compilador poe
+ * para proteger a pilha). Assim a moldura da funcao do aluno, abaixo da
+ * folga, fica toda dentro da area suja. */
+
+namespace {
+
+enum { TAMANHO_DA_SUJEIRA = 16 * 1024, TAMANHO_DA_FOLGA = 256 };
+
+/* O AddressSanitizer, no teste, cercaria a area com as suas marcas. */
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SEM_SANITIZER __attribute__((no_sanitize_address))
+#endif
+#endif
+#if !defined(SEM_SANITIZER) && defined(__SANITIZE_ADDRESS__)
+#define SEM_SANITIZER __attribute__((no_sanitize_address))
+#endif
+#if !defined(SEM_SANITIZER)
+#define SEM_SANITIZER
+#endif
+
+/* volatile: o compilador nao pode pular escritas que ninguem le, nem a
+ * folga que ninguem usa. */
+SEM_SANITIZER void suja_a_pilha() {
+  volatile unsigned char area[TAMANHO_DA_SUJEIRA];
+  for (size_t i = 0; i < sizeof area; ++i) {
+    area[i] = lixo;
+  }
+}
+
+/* Chamada depois da funcao do aluno, e nao antes: a moldura dela cairia
+ * onde a do aluno vai cair, e deixaria ali os seus valores. */
+void usa_a_folga(volatile unsigned char* folga) { folga[0] = 0; }
+
+bool folga_da_operacao(bool (*funcao)(Racional, Racional, Racional*),
+                       Racional a, Racional b, Racional* resultado) {
+  volatile unsigned char folga[TAMANHO_DA_FOLGA];
+  const bool devolveu = funcao(a, b, resultado);
+  usa_a_folga(folga);
+  return devolveu;
+}
+
+void folga_da_mudanca(void (*funcao)(Racional*), Racional* r) {
+  volatile unsigned char folga[TAMANHO_DA_FOLGA];
+  funcao(r);
+  usa_a_folga(folga);
+}
+
+int folga_da_comparacao(int (*funcao)(Racional, Racional), Racional a,
+                        Racional b) {
+  volatile unsigned char folga[TAMANHO_DA_FOLGA];
+  const int menor = funcao(a, b);
+  usa_a_folga(folga);
+  return menor;
+}
+
+}  // namespace
+
+bool chama_operacao(bool (*funcao)(Racional, Racional, Racional*), Racional a,
+                    Racional b, Racional* resultado) {
+  suja_a_pilha();
+  return folga_da_operacao(funcao, a, b, resultado);
+}
+
+void chama_mudanca(void (*funcao)(Racional*), Racional* r) {
+  suja_a_pilha();
+  folga_da_mudanca(funcao, r);
+}
+
+int chama_comparacao(int (*funcao)(Racional, Racional), Racional a,
+                     Racional b) {
+  suja_a_pilha();
+  return folga_da_comparacao(funcao, a, b);
+}
+
+/* O vigia.
  *
  * Quando a resposta do aluno para o programa, o sistema o avisa: no Linux,
  * por um sinal (SIGFPE numa divisao por zero, SIGSEGV num acesso invalido);
  * no Windows, por uma excecao. O vigia recebe o aviso, escreve a mensagem do
  * caso com o que houve e termina o programa com PAROU. Para o caso que nao
- * termina, um alarme (no Linux) ou uma linha de execucao que conta o tempo
- * (no Windows) faz o mesmo, com NAO_TERMINOU.
+ * termina, dois relogios fazem o mesmo, com NAO_TERMINOU: um conta o tempo
+ * do processador gasto em contas, e outro o tempo de parede. No Linux, sao
+ * dois alarmes do sistema (setitimer e alarm); no Windows, uma linha de
+ * execucao que olha os dois.
  *
  * Quem trata um aviso destes nao pode confiar em quase nada: a pilha pode
  * ter acabado, e o printf pode estar no meio de uma escrita. Por isso a
@@ -234,8 +387,8 @@ const Queda divisao_por_zero = {
     "             -2147483648 / -1, cujo resultado nao cabe em 32 bits).\n",
     "a divisao que recebeu esse divisor.\n"};
 const Queda memoria_invalida = {
-    "um acesso a memoria invalida: um ponteiro nulo, ou que aponta\n"
-    "             para fora do que existe.\n",
+    "um acesso a memoria invalida: um ponteiro nulo, um que nunca\n"
+    "             recebeu valor, ou um que aponta para fora do que existe.\n",
     "o ponteiro que foi usado assim.\n"};
 const Queda pilha_esgotada = {
     "a pilha acabou: uma funcao que chama a si mesma sem parar (uma\n"
@@ -250,10 +403,24 @@ const Queda abortado = {
     "o programa foi abortado: um assert que falhou, ou uma chamada\n"
     "             a abort().\n",
     "o assert ou o abort.\n"};
-const Queda sem_fim = {
-    "a funcao nao terminou: um laco cuja condicao nunca fica falsa,\n"
-    "             ou uma conta que repete passos demais.\n",
-    "o laco que nunca termina.\n"};
+/* O texto de contas_demais sai de prepara_o_fim, com os numeros. */
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+char houve_contas_demais[1024];
+const Queda contas_demais = {
+    houve_contas_demais,
+    "cada laco: quantas voltas ele faz com estes numeros, e se a sua\n"
+    "condicao chega a ficar falsa.\n"};
+const Queda espera = {
+    "a funcao ficou esse tempo todo sem terminar, quase sem fazer\n"
+    "             contas: ela esperava algo, como uma leitura (scanf, "
+    "getchar)\n"
+    "             ou um sleep; ou o computador estava ocupado demais com\n"
+    "             outros programas.\n",
+    "uma leitura ou uma espera: a funcao recebe tudo pelos seus parametros.\n"};
+
+/* Como o vigia terminou o caso: pelo sistema (PAROU), pelo relogio das
+ * contas ou pelo da parede (NAO_TERMINOU). */
+enum Fim { PELO_SISTEMA, PELAS_CONTAS, PELA_PAREDE };
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 const char* volatile caso_vigiado = NULL; /* a mensagem do caso em curso */
@@ -265,16 +432,36 @@ void escreve_no_sistema(const char* texto);
 
 /* O fim do programa quando a resposta o parou (PAROU) ou nao terminou
  * (NAO_TERMINOU): a mensagem do caso, o que houve, e o codigo de saida. */
-void termina_pelo_vigia(const Queda& queda, int desfecho);
+void termina_pelo_vigia(const Queda& queda, Fim fim);
 
-/* O fim de cada mensagem do vigia, que diz onde procurar. */
+/* O limite das contas, como as mensagens o escrevem: "0,2 segundo". */
+const char* tempo_de_contas() {
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+  static char tempo[32];
+  snprintf(tempo, sizeof tempo, "%d,%d segundo%s",
+           MILISSEGUNDOS_DE_CONTAS / 1000, MILISSEGUNDOS_DE_CONTAS % 1000 / 100,
+           MILISSEGUNDOS_DE_CONTAS >= 2000 ? "s" : "");
+  return tempo;
+}
+
+/* O fim de cada mensagem do vigia, que diz onde procurar, e o que houve
+ * quando as contas passam do limite. */
 void prepara_o_fim(const Exercicio* exercicio) {
   snprintf(onde_procurar, sizeof onde_procurar,
            "Procure em %s, no arquivo %s,\n", exercicio->funcao,
-           exercicio->arquivo);
+           arquivo(exercicio));
+  snprintf(
+      houve_contas_demais, sizeof houve_contas_demais,
+      "a funcao fez contas por %s sem terminar, e a resposta\n"
+      "             modelo faz as de um caso em menos de um milesimo. Ou ela\n"
+      "             precisa de passos demais para estes numeros, ou tem um\n"
+      "             laco que nunca termina.\n%s%s%s",
+      tempo_de_contas(), exercicio->lento != NULL ? "             " : "",
+      exercicio->lento != NULL ? exercicio->lento : "",
+      exercicio->lento != NULL ? "\n" : "");
 }
 
-void escreve_o_que_houve(const Queda& queda, int desfecho) {
+void escreve_o_que_houve(const Queda& queda, Fim fim) {
   const char* caso = caso_vigiado;
   if (caso == NULL) {
     return;
@@ -293,14 +480,17 @@ void escreve_o_que_houve(const Queda& queda, int desfecho) {
   linha[tamanho] = '\0';
   escreve_no_sistema("\n");
   escreve_no_sistema(linha);
-  if (desfecho == NAO_TERMINOU) {
-    char segundos[64];
-    snprintf(segundos, sizeof segundos, " nao terminou em %d segundos.\n",
+  char como[128];
+  if (fim == PELAS_CONTAS) {
+    snprintf(como, sizeof como, " nao terminou em %s de contas.\n",
+             tempo_de_contas());
+  } else if (fim == PELA_PAREDE) {
+    snprintf(como, sizeof como, " nao terminou em %d segundos.\n",
              SEGUNDOS_POR_CASO);
-    escreve_no_sistema(segundos);
   } else {
-    escreve_no_sistema(" parou o programa.\n");
+    snprintf(como, sizeof como, " parou o programa.\n");
   }
+  escreve_no_sistema(como);
   escreve_no_sistema(*resto == '\n' ? resto + 1 : resto);
   escreve_no_sistema("  o que houve: ");
   escreve_no_sistema(queda.houve);
@@ -308,24 +498,30 @@ void escreve_o_que_houve(const Queda& queda, int desfecho) {
   escreve_no_sistema(queda.procure);
 }
 
+int desfecho_de(Fim fim) { return fim == PELO_SISTEMA ? PAROU : NAO_TERMINOU; }
+
 }  // namespace
 
 #if defined(_WIN32)
 
 /* No Windows: um filtro de excecoes do processo, e uma linha de execucao
- * que olha o relogio. */
+ * que olha os relogios. */
+#include <conio.h>
 #include <signal.h>
 #include <windows.h>
 
 namespace {
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-volatile LONG caso_em_curso = 0; /* 1 durante um caso, 0 fora dele */
-volatile DWORD inicio_do_caso = 0;
-HANDLE linha_dos_casos = NULL;  /* a linha de execucao que roda os casos */
-HANDLE linha_do_relogio = NULL; /* a que olha o relogio */
+volatile LONG caso_em_curso = 0;    /* 1 durante um caso, 0 fora dele */
+volatile DWORD inicio_do_caso = 0;  /* o relogio de parede, em ms */
+volatile LONG contas_no_inicio = 0; /* o das contas, em ms */
+HANDLE linha_dos_casos = NULL;      /* a linha de execucao que roda os casos */
+HANDLE linha_do_relogio = NULL;     /* a que olha o relogio */
 DWORD id_do_relogio = 0;
 volatile LONG fim_do_relogio = 0; /* 1 quando o relogio deve parar */
+volatile LONG fim_pedido = 0;     /* 1 + o Fim que a linha dos casos pede */
+bool janela_so_sua = false;       /* o console so existe para o verificador */
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void escreve_no_sistema(const char* texto) {
@@ -346,43 +542,83 @@ void escreve_no_sistema(const char* texto) {
   }
 }
 
+/* O tempo de processador que a linha dos casos ja gastou, em ms. */
+LONG contas_ate_agora() {
+  FILETIME criada;
+  FILETIME acabou;
+  FILETIME sistema;
+  FILETIME usuario;
+  if (linha_dos_casos == NULL ||
+      GetThreadTimes(linha_dos_casos, &criada, &acabou, &sistema, &usuario) ==
+          0) {
+    return 0;
+  }
+  ULARGE_INTEGER s;
+  ULARGE_INTEGER u;
+  s.LowPart = sistema.dwLowDateTime;
+  s.HighPart = sistema.dwHighDateTime;
+  u.LowPart = usuario.dwLowDateTime;
+  u.HighPart = usuario.dwHighDateTime;
+  return static_cast<LONG>((s.QuadPart + u.QuadPart) / 10000u);
+}
+
+/* Espera uma tecla, se a janela e so do verificador. */
+void espera_tecla() {
+  if (janela_so_sua) {
+    escreve_no_sistema("\nAperte uma tecla para fechar esta janela.\n");
+    _getch();
+  }
+}
+
 /* O programa termina com uma linha de execucao so: o wine 10 de 32 bits,
  * quando o processo acaba com uma segunda linha ainda viva, as vezes troca o
- * codigo de saida por 1. Da linha dos casos, o relogio recebe o pedido de
- * parar, e para; do relogio, a linha dos casos (presa num laco, talvez) e
- * encerrada. */
-void termina_pelo_vigia(const Queda& queda, int desfecho) {
-  escreve_o_que_houve(queda, desfecho);
+ * codigo de saida por 1. Do relogio, a linha dos casos (presa num laco,
+ * talvez) e encerrada; depois vem a espera da tecla, quando ha. Da linha dos
+ * casos, o relogio recebe o pedido de parar, e para; ou, quando ha uma
+ * tecla a esperar, o de terminar por ela, pois a pilha desta linha pode ter
+ * acabado. */
+void termina_do_relogio(int desfecho) {
+  if (linha_dos_casos != NULL) {
+    TerminateThread(linha_dos_casos, static_cast<DWORD>(desfecho));
+    WaitForSingleObject(linha_dos_casos, 2000);
+  }
+  espera_tecla();
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(desfecho));
+}
+
+void termina_pelo_vigia(const Queda& queda, Fim fim) {
+  escreve_o_que_houve(queda, fim);
   if (GetCurrentThreadId() == id_do_relogio) {
-    if (linha_dos_casos != NULL) {
-      TerminateThread(linha_dos_casos, static_cast<DWORD>(desfecho));
-      WaitForSingleObject(linha_dos_casos, 2000);
-    }
+    termina_do_relogio(desfecho_de(fim));
   } else if (linha_do_relogio != NULL) {
+    if (janela_so_sua) {
+      InterlockedExchange(&fim_pedido, 1 + static_cast<LONG>(fim));
+      Sleep(INFINITE);
+    }
     InterlockedExchange(&fim_do_relogio, 1);
     WaitForSingleObject(linha_do_relogio, 2000);
   }
-  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(desfecho));
+  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(desfecho_de(fim)));
 }
 
 LONG WINAPI filtro(EXCEPTION_POINTERS* excecao) {
   switch (excecao->ExceptionRecord->ExceptionCode) {
     case EXCEPTION_INT_DIVIDE_BY_ZERO:
     case EXCEPTION_INT_OVERFLOW:
-      termina_pelo_vigia(divisao_por_zero, PAROU);
+      termina_pelo_vigia(divisao_por_zero, PELO_SISTEMA);
       break;
     case EXCEPTION_STACK_OVERFLOW:
-      termina_pelo_vigia(pilha_esgotada, PAROU);
+      termina_pelo_vigia(pilha_esgotada, PELO_SISTEMA);
       break;
     case EXCEPTION_ACCESS_VIOLATION:
     case EXCEPTION_ARRAY_BOUNDS_EXCEEDED:
     case EXCEPTION_DATATYPE_MISALIGNMENT:
     case EXCEPTION_IN_PAGE_ERROR:
-      termina_pelo_vigia(memoria_invalida, PAROU);
+      termina_pelo_vigia(memoria_invalida, PELO_SISTEMA);
       break;
     case EXCEPTION_ILLEGAL_INSTRUCTION:
     case EXCEPTION_PRIV_INSTRUCTION:
-      termina_pelo_vigia(instrucao_invalida, PAROU);
+      termina_pelo_vigia(instrucao_invalida, PELO_SISTEMA);
       break;
     default:
       break;
@@ -396,24 +632,44 @@ LONG WINAPI filtro(EXCEPTION_POINTERS* excecao) {
 DWORD WINAPI relogio(LPVOID /*parametro*/) {
   while (fim_do_relogio == 0) {
     Sleep(20);
+    if (fim_pedido != 0) {
+      termina_do_relogio(desfecho_de(static_cast<Fim>(fim_pedido - 1)));
+    }
     if (caso_em_curso == 0) {
       continue;
     }
     if (linha_dos_casos != NULL &&
         WaitForSingleObject(linha_dos_casos, 0) == WAIT_OBJECT_0) {
-      termina_pelo_vigia(pilha_esgotada, PAROU);
+      termina_pelo_vigia(pilha_esgotada, PELO_SISTEMA);
+    }
+    if (contas_ate_agora() - contas_no_inicio > MILISSEGUNDOS_DE_CONTAS) {
+      termina_pelo_vigia(contas_demais, PELAS_CONTAS);
     }
     if (GetTickCount() - inicio_do_caso > SEGUNDOS_POR_CASO * 1000u) {
-      termina_pelo_vigia(sem_fim, NAO_TERMINOU);
+      termina_pelo_vigia(espera, PELA_PAREDE);
     }
   }
   return 0;
 }
 
-void abortou(int /*sinal*/) { termina_pelo_vigia(abortado, PAROU); }
+void abortou(int /*sinal*/) { termina_pelo_vigia(abortado, PELO_SISTEMA); }
+
+/* A janela e so do verificador quando o console tem um processo so, ele, e
+ * a entrada e a saida sao o console: o que se ve com dois cliques no
+ * programa. No Prompt, o console pertence tambem ao cmd; no Dev-C++ e no
+ * Code::Blocks, do programa que os dois poem para esperar a tecla; e num
+ * pipe, a saida nao vai para um console. */
+bool janela_e_so_sua() {
+  DWORD processos[2];
+  DWORD modo = 0;
+  return GetConsoleProcessList(processos, 2) == 1 &&
+         GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &modo) != 0 &&
+         GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modo) != 0;
+}
 
 void prepara_vigia(const Exercicio* exercicio) {
   prepara_o_fim(exercicio);
+  janela_so_sua = janela_e_so_sua();
   /* O Windows chama o filtro antes dos que tratam as excecoes de cada funcao,
    * e recebe tambem a pilha esgotada, que o filtro do fim nao recebe. */
   AddVectoredExceptionHandler(1, filtro);
@@ -421,7 +677,9 @@ void prepara_vigia(const Exercicio* exercicio) {
   /* Sem a janela de erro do Windows, que esperaria por um clique. */
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(),
-                  &linha_dos_casos, SYNCHRONIZE | THREAD_TERMINATE, FALSE, 0);
+                  &linha_dos_casos,
+                  SYNCHRONIZE | THREAD_TERMINATE | THREAD_QUERY_INFORMATION,
+                  FALSE, 0);
   linha_do_relogio = CreateThread(NULL, 0, relogio, NULL, 0, &id_do_relogio);
 }
 
@@ -438,18 +696,23 @@ void encerra_vigia() {
 void vigia_caso(const char* mensagem) {
   caso_vigiado = mensagem;
   inicio_do_caso = GetTickCount();
+  contas_no_inicio = contas_ate_agora();
   InterlockedExchange(&caso_em_curso, 1);
 }
 
 void solta_caso() { InterlockedExchange(&caso_em_curso, 0); }
 
+void espera_se_a_janela_e_so_sua() { espera_tecla(); }
+
 }  // namespace
 
 #else
 
-/* No Linux e nos outros POSIX: sinais, uma pilha so para eles, e alarm. */
+/* No Linux e nos outros POSIX: sinais, uma pilha so para eles, setitimer
+ * para as contas e alarm para a parede. */
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -475,9 +738,9 @@ void escreve_no_sistema(const char* texto) {
   }
 }
 
-void termina_pelo_vigia(const Queda& queda, int desfecho) {
-  escreve_o_que_houve(queda, desfecho);
-  _exit(desfecho);
+void termina_pelo_vigia(const Queda& queda, Fim fim) {
+  escreve_o_que_houve(queda, fim);
+  _exit(desfecho_de(fim));
 }
 
 /* Um acesso invalido logo abaixo do fim da pilha e a pilha que acabou: e
@@ -495,26 +758,39 @@ bool na_pilha(const void* endereco) {
 void recebe_sinal(int sinal, siginfo_t* info, void* /*contexto*/) {
   switch (sinal) {
     case SIGFPE:
-      termina_pelo_vigia(divisao_por_zero, PAROU);
+      termina_pelo_vigia(divisao_por_zero, PELO_SISTEMA);
       break;
     case SIGSEGV:
     case SIGBUS:
       termina_pelo_vigia(
-          na_pilha(info->si_addr) ? pilha_esgotada : memoria_invalida, PAROU);
+          na_pilha(info->si_addr) ? pilha_esgotada : memoria_invalida,
+          PELO_SISTEMA);
       break;
     case SIGILL:
     case SIGTRAP:
-      termina_pelo_vigia(instrucao_invalida, PAROU);
+      termina_pelo_vigia(instrucao_invalida, PELO_SISTEMA);
       break;
     case SIGABRT:
-      termina_pelo_vigia(abortado, PAROU);
+      termina_pelo_vigia(abortado, PELO_SISTEMA);
+      break;
+    case SIGPROF:
+      termina_pelo_vigia(contas_demais, PELAS_CONTAS);
       break;
     case SIGALRM:
-      termina_pelo_vigia(sem_fim, NAO_TERMINOU);
+      termina_pelo_vigia(espera, PELA_PAREDE);
       break;
     default:
       break;
   }
+}
+
+/* O relogio das contas: SIGPROF depois de `milissegundos` de processador, ou
+ * nunca, com 0. */
+void relogio_das_contas(int milissegundos) {
+  struct itimerval limite = {};
+  limite.it_value.tv_sec = milissegundos / 1000;
+  limite.it_value.tv_usec = (milissegundos % 1000) * 1000;
+  setitimer(ITIMER_PROF, &limite, NULL);
 }
 
 void prepara_vigia(const Exercicio* exercicio) {
@@ -538,8 +814,8 @@ void prepara_vigia(const Exercicio* exercicio) {
   acao.sa_sigaction = recebe_sinal;
   acao.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&acao.sa_mask);
-  const int sinais[] = {SIGFPE,  SIGSEGV, SIGBUS, SIGILL,
-                        SIGTRAP, SIGABRT, SIGALRM};
+  const int sinais[] = {SIGFPE,  SIGSEGV, SIGBUS,  SIGILL,
+                        SIGTRAP, SIGABRT, SIGPROF, SIGALRM};
   for (size_t i = 0; i < sizeof sinais / sizeof sinais[0]; ++i) {
     sigaction(sinais[i], &acao, NULL);
   }
@@ -547,12 +823,19 @@ void prepara_vigia(const Exercicio* exercicio) {
 
 void vigia_caso(const char* mensagem) {
   caso_vigiado = mensagem;
+  relogio_das_contas(MILISSEGUNDOS_DE_CONTAS);
   alarm(SEGUNDOS_POR_CASO);
 }
 
-void solta_caso() { alarm(0); }
+void solta_caso() {
+  relogio_das_contas(0);
+  alarm(0);
+}
 
-void encerra_vigia() { alarm(0); }
+void encerra_vigia() { solta_caso(); }
+
+/* Fora do Windows, um programa aberto com dois cliques nao ganha janela. */
+void espera_se_a_janela_e_so_sua() {}
 
 }  // namespace
 

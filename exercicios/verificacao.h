@@ -17,11 +17,19 @@
 
 #include <stddef.h>
 
+/* Os arquivos do verificador nao se registram como a resposta do aluno
+ * (veja o fim de exercicios.h). */
+#define EXERCICIOS_VERIFICADOR /* NOLINT(cppcoreguidelines-macro-usage) */
 #include "exercicios.h"
 
-/* O tempo que um caso pode levar. Uma resposta certa leva menos de um
- * milesimo de segundo. */
-#define SEGUNDOS_POR_CASO 5 /* NOLINT(cppcoreguidelines-macro-usage) */
+/* O tempo que um caso pode levar. Uma resposta certa faz as contas de um
+ * caso em menos de um milesimo de segundo. Um caso para quando a funcao do
+ * aluno faz contas por MILISSEGUNDOS_DE_CONTAS, ou quando fica
+ * SEGUNDOS_POR_CASO segundos sem terminar, com contas ou sem elas (esperando
+ * uma tecla, por exemplo). O primeiro limite conta so o tempo do processador
+ * gasto pelo verificador: num computador ocupado com outros programas, ele
+ * diz o mesmo que num computador livre. */
+enum { MILISSEGUNDOS_DE_CONTAS = 200, SEGUNDOS_POR_CASO = 5 };
 
 /* O codigo de saida de um verificador, que diz como terminou. */
 enum Desfecho {
@@ -33,12 +41,16 @@ enum Desfecho {
 };
 
 /* Um exercicio do guia: o seu numero, o seu nome, a funcao que ele pede e o
- * arquivo onde o aluno a escreve. */
+ * arquivo onde o guia manda escreve-la. As mensagens citam o arquivo que foi
+ * compilado de fato (o .c de um curso de C, por exemplo), quando o
+ * compilador o diz (veja exercicios.h), e este, quando nao diz. `lento` diz
+ * o que deixa uma resposta deste exercicio lenta demais, ou vale NULL. */
 struct Exercicio {
   int numero;
   const char* nome;
   const char* funcao;
   const char* arquivo;
+  const char* lento;
 };
 
 /* A verificacao de um exercicio, caso a caso. */
@@ -53,18 +65,39 @@ struct Verificacao {
  * resposta do aluno escreveu se perca se ela parar o programa. */
 Verificacao comeca_verificacao(const Exercicio* exercicio);
 
-/* Anuncia o proximo caso, antes de chamar a funcao do aluno: `nota` diz o que o
- * caso tem de especial, ou vale NULL; `chamada` traz o codigo da chamada, como
- * o aluno o escreveria, numa linha ou mais. A partir daqui o vigia olha o caso.
- */
+/* Anuncia o proximo caso, antes de chamar a funcao do aluno: `nota` diz a
+ * classe de entradas do caso e o que ele tem de especial, ou vale NULL;
+ * `chamada` traz o codigo da chamada, como o aluno o escreveria, numa linha
+ * ou mais. A partir daqui o vigia olha o caso. */
 void comeca_caso(Verificacao* v, const char* nota, const char* chamada);
 
 /* Confere o caso anunciado, logo depois da funcao do aluno: `esperado` e
- * `veio` sao o resultado que o contrato pede e o que a funcao deu.
+ * `veio` sao o resultado que o contrato pede e o que a funcao deu; `dica`,
+ * que pode valer NULL, diz o erro mais comum neste caso.
  * Devolve true quando o caso deu certo e vale seguir para o proximo; false
  * quando o exercicio ainda nao foi feito ou o caso deu errado, e entao ja
  * escreveu o que houve. */
-bool confere_caso(Verificacao* v, const char* esperado, const char* veio);
+bool confere_caso(Verificacao* v, const char* esperado, const char* veio,
+                  const char* dica);
+
+/* As dicas dos casos cujo erro mais comum e uma conta feita em 32 bits, ou
+ * num double, que guarda so 53 bits. */
+extern const char* const DICA_64_BITS;
+extern const char* const DICA_DOUBLE;
+/* A dica dos casos de -2^31, cujo modulo nao cabe em 32 bits. */
+extern const char* const DICA_MODULO;
+
+/* As chamadas da funcao do aluno. Cada uma enche de lixo, antes, a memoria
+ * da pilha onde a funcao vai rodar: assim uma variavel ou um ponteiro que a
+ * funcao usa sem ter lhe dado um valor tem sempre o mesmo valor errado, em
+ * todo compilador, e o erro aparece (sem isso, ele aparece num computador e
+ * no outro nao, conforme o que a memoria tinha). O lixo e o byte 0xA5 em
+ * cada posicao: num int32_t, o valor -1515870811; num ponteiro, um endereco
+ * que nao existe. */
+bool chama_operacao(bool (*funcao)(Racional, Racional, Racional*), Racional a,
+                    Racional b, Racional* resultado);
+void chama_mudanca(void (*funcao)(Racional*), Racional* r);
+int chama_comparacao(int (*funcao)(Racional, Racional), Racional a, Racional b);
 
 /* Termina a verificacao: diz que deu tudo certo, quando deu, e devolve o
  * codigo de saida do verificador. */
@@ -72,11 +105,12 @@ int termina_verificacao(const Verificacao* v);
 
 /* Um caso de um exercicio que muda um racional, o 3 e o 4: r vale `antes`,
  * e a funcao do aluno deve faze-lo valer `esperado`. `nota` como em
- * comeca_caso. */
+ * comeca_caso, `dica` como em confere_caso. */
 struct Mudanca {
   Racional antes;
   Racional esperado;
   const char* nota;
+  const char* dica;
 };
 
 /* Confere os `quantos` casos de `casos` com a funcao do aluno, `funcao`,
@@ -93,6 +127,7 @@ struct Operacao {
   Racional esperado;
   bool devolveu;
   const char* nota;
+  const char* dica;
 };
 extern const Racional ANTES_DO_RESULTADO;
 

@@ -24,8 +24,8 @@ import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
-from desfechos import (CERTO, ERRADO, NAO_TERMINOU, PAROU, POR_FAZER,  # noqa: E402
-                       SEGUNDOS_POR_CASO)
+from desfechos import (CERTO, CONTAS_POR_CASO, ERRADO, NAO_TERMINOU, PAROU,  # noqa: E402
+                       POR_FAZER, programas_e_emulador)
 
 # exercise: its number and its function.
 EXERCICIOS = {
@@ -36,55 +36,144 @@ EXERCICIOS = {
     "comparacao": (5, "racional_menor"),
 }
 
-# (exercise, wrong answer): the case that it gets wrong, and the lines
-# "esperado:" and "veio:" of that case.
-ERRADAS = {
-    ("subtracao", "errada_soma"):
-        (1, "resultado = 2/8, devolveu = true", "resultado = 10/8, devolveu = true"),
-    ("subtracao", "errada_oposto"):
-        (11, "resultado = -2147483648/1, devolveu = false",
-         "resultado = -2147483648/1, devolveu = true"),
-    ("subtracao", "errada_32_bits"):
-        (9, "resultado = -2147483648/1, devolveu = false",
-         "resultado = -2147483648/1, devolveu = true"),
-    ("subtracao", "errada_so_numerador"):
-        (12, "resultado = 0/0, devolveu = false", "resultado = 0/0, devolveu = true"),
-    ("divisao", "errada_sem_zero"):
-        (7, "resultado = 12345/678, devolveu = false", "resultado = 5/0, devolveu = true"),
-    ("divisao", "errada_escreve_antes"):
-        (7, "resultado = 12345/678, devolveu = false", "resultado = 5/0, devolveu = false"),
-    ("divisao", "errada_denominador"):
-        (7, "resultado = 12345/678, devolveu = false", "resultado = 5/0, devolveu = true"),
-    ("divisao", "errada_sempre_exata"):
-        (11, "resultado = -2/1, devolveu = false", "resultado = -2/1, devolveu = true"),
-    ("simplificacao", "errada_com_sinal"): (2, "r = 3/-4", "r = -3/4"),
-    ("simplificacao", "errada_32_bits"): (13, "r = -1/-1", "r = 1/1"),
-    ("sinal", "errada_so_denominador"): (1, "r = -1/2", "r = 1/2"),
-    ("sinal", "errada_sempre"): (3, "r = 3/4", "r = -3/-4"),
-    ("sinal", "errada_qualquer_negativo"): (4, "r = -3/4", "r = 3/-4"),
-    ("comparacao", "errada_sem_inverter"): (5, "menor = 1", "menor = 0"),
-    ("comparacao", "errada_menor_ou_igual"): (3, "menor = 0", "menor = 1"),
-    ("comparacao", "errada_32_bits"): (13, "menor = 0", "menor = 1"),
-    ("comparacao", "errada_sinal_em_32"): (15, "menor = 0", "menor = 1"),
-    ("comparacao", "errada_double"): (17, "menor = 1", "menor = 0"),
+# What a check adds below "veio:" when a case goes wrong: the case's hint, or
+# the stack's garbage named, when the result shows it.
+DICAS = {
+    "64_bits": [
+        "  dica:      um campo exato deste caso passa de 32 bits. Faca as contas em",
+        "             int64_t (ou long long): um int tem 32 bits, e um long tambem",
+        "             tem, no Windows (no Linux de 64 bits, tem 64)."],
+    "double": [
+        "  dica:      um double guarda so 53 bits: ele nao separa produtos que passam",
+        "             de 2^53. Compare os produtos em int64_t, exatos."],
+    "modulo": [
+        "  dica:      o modulo de -2147483648, 2^31, nao cabe num int32_t: num int de",
+        "             32 bits, -(-2147483648) volta a ser -2147483648. Tire os",
+        "             modulos em int64_t (ou long long)."],
+    "lixo": [
+        "  o que houve: -1515870811: o lixo que o verificador deixa na memoria",
+        "             antes de cada chamada. A funcao usou uma variavel que",
+        "             nunca recebeu valor."],
+    None: [],
 }
 
+# (exercise, wrong answer): the case that it gets wrong, the lines
+# "esperado:" and "veio:" of that case, and what follows them (DICAS).
+ERRADAS = {
+    ("subtracao", "errada_soma"):
+        (1, "resultado = 2/8, devolveu = true", "resultado = 10/8, devolveu = true", None),
+    ("subtracao", "errada_invertida"):
+        (1, "resultado = 2/8, devolveu = true", "resultado = -2/8, devolveu = true", None),
+    ("subtracao", "errada_oposto"):
+        (11, "resultado = -2147483648/1, devolveu = false",
+         "resultado = -2147483648/1, devolveu = true", "64_bits"),
+    ("subtracao", "errada_32_bits"):
+        (9, "resultado = -2147483648/1, devolveu = false",
+         "resultado = -2147483648/1, devolveu = true", "64_bits"),
+    ("subtracao", "errada_so_numerador"):
+        (12, "resultado = 0/0, devolveu = false", "resultado = 0/0, devolveu = true",
+         "64_bits"),
+    ("subtracao", "errada_recusa_zero"):
+        (20, "resultado = 2/0, devolveu = true", "resultado = 12345/678, devolveu = false",
+         None),
+    ("subtracao", "errada_double"):
+        (27, "resultado = 0/1, devolveu = false", "resultado = 0/0, devolveu = false",
+         "double"),
+    ("subtracao", "errada_variavel_solta"):
+        (1, "resultado = 2/8, devolveu = true",
+         "resultado = 2/-1515870811, devolveu = true", "lixo"),
+    ("divisao", "errada_sem_zero"):
+        (7, "resultado = 12345/678, devolveu = false", "resultado = 5/0, devolveu = true",
+         None),
+    ("divisao", "errada_escreve_antes"):
+        (7, "resultado = 12345/678, devolveu = false", "resultado = 5/0, devolveu = false",
+         None),
+    ("divisao", "errada_denominador"):
+        (7, "resultado = 12345/678, devolveu = false", "resultado = 5/0, devolveu = true",
+         None),
+    ("divisao", "errada_sempre_exata"):
+        (11, "resultado = -2/1, devolveu = false", "resultado = -2/1, devolveu = true",
+         "64_bits"),
+    ("divisao", "errada_sem_inverter"):
+        (1, "resultado = 4/6, devolveu = true", "resultado = 3/8, devolveu = true", None),
+    ("divisao", "errada_sinal_no_numerador"):
+        (3, "resultado = 3/-2, devolveu = true", "resultado = -3/2, devolveu = true", None),
+    ("divisao", "errada_so_numerador"):
+        (12, "resultado = 1/0, devolveu = false", "resultado = 1/0, devolveu = true",
+         "64_bits"),
+    ("divisao", "errada_recusa_denominador"):
+        (20, "resultado = 0/2, devolveu = true", "resultado = 12345/678, devolveu = false",
+         None),
+    ("simplificacao", "errada_com_sinal"): (2, "r = 3/-4", "r = -3/4", None),
+    ("simplificacao", "errada_32_bits"): (13, "r = -1/-1", "r = 1/1", "modulo"),
+    ("simplificacao", "errada_um_fator"): (4, "r = 2/3", "r = 6/9", None),
+    ("simplificacao", "errada_zero_intocado"): (6, "r = 0/1", "r = 0/5", None),
+    ("sinal", "errada_so_denominador"): (1, "r = -1/2", "r = 1/2", None),
+    ("sinal", "errada_so_numerador"): (1, "r = -1/2", "r = -1/-2", None),
+    ("sinal", "errada_modulos"): (1, "r = -1/2", "r = 1/2", None),
+    ("sinal", "errada_sempre"): (3, "r = 3/4", "r = -3/-4", None),
+    ("sinal", "errada_qualquer_negativo"): (4, "r = -3/4", "r = 3/-4", None),
+    ("sinal", "errada_variavel_solta"):
+        (3, "r = 3/4", "r = -1515870811/-1515870811", "lixo"),
+    ("comparacao", "errada_maior"): (1, "menor = 1", "menor = 0", None),
+    ("comparacao", "errada_sem_inverter"): (5, "menor = 1", "menor = 0", None),
+    ("comparacao", "errada_so_o_de_a"): (6, "menor = 0", "menor = 1", None),
+    ("comparacao", "errada_menor_ou_igual"): (3, "menor = 0", "menor = 1", None),
+    ("comparacao", "errada_32_bits"): (13, "menor = 0", "menor = 1", "64_bits"),
+    ("comparacao", "errada_sinal_em_32"): (15, "menor = 0", "menor = 1", "64_bits"),
+    ("comparacao", "errada_double"): (17, "menor = 1", "menor = 0", "double"),
+    ("comparacao", "errada_qualquer_negativo"): (25, "menor = 1", "menor = 0", None),
+    ("comparacao", "errada_numeradores"): (27, "menor = 0", "menor = 1", None),
+}
+
+# (exercise, answer) right where long has 64 bits, and wrong where it has 32,
+# as on Windows: the entry of ERRADAS that it has there.
+ERRADAS_COM_LONG_DE_32_BITS = {
+    ("subtracao", "errada_long"):
+        (9, "resultado = -2147483648/1, devolveu = false",
+         "resultado = -2147483648/1, devolveu = true", "64_bits"),
+}
+
+# Right answers written otherwise, which pass.
+CERTAS = {("subtracao", "certa_com_cout")}
+
+# The answers written in C, whose messages name the .c.
+EM_C = {("simplificacao", "certa_subtracoes"), ("sinal", "errada_variavel_solta")}
+
+# What a check says at the end of a case that stopped or did not end: the
+# first line of "o que houve:", and the lines after "Procure em ...".
+QUEDAS = {
+    "divisao_por_zero": ("uma divisao por zero: um / ou um % cujo divisor valia 0 (ou",
+                         ["a divisao que recebeu esse divisor."]),
+    "pilha": ("a pilha acabou: uma funcao que chama a si mesma sem parar (uma",
+              ["a chamada que nunca para de se repetir."]),
+    "memoria": ("um acesso a memoria invalida: um ponteiro nulo, um que nunca",
+                ["o ponteiro que foi usado assim."]),
+    "contas": (f"a funcao fez contas por {CONTAS_POR_CASO} sem terminar, e a resposta",
+               ["cada laco: quantas voltas ele faz com estes numeros, e se a sua",
+                "condicao chega a ficar falsa."]),
+}
+# What the simplification's check adds to "contas": what makes a gcd slow.
+LENTO_NO_MDC = [
+    "             Com numeros perto de 2^31, um mdc que tenta cada divisor,",
+    "             ou que subtrai um numero do outro em vez de usar o",
+    "             resto (%), leva ate 2^31 passos, varios segundos; o de",
+    "             Euclides, com o resto, leva menos de 50 passos.",
+]
+
 # (exercise, answer that crashes or never ends): its exit status, the case
-# that it stops at, the first line of "o que houve:", what to look for, and
-# the last line that the answer itself printed before it, if it prints one.
+# that it stops at, what happened (QUEDAS), and the last line that the answer
+# itself printed before it, if it prints one. The slow ones are right, and
+# are told that they are too slow for the case, never that they cannot end.
 FALHAS = {
+    ("divisao", "errada_ponteiro_solto"): (PAROU, 1, "memoria", None),
     ("simplificacao", "errada_divide_por_zero"):
-        (PAROU, 6, "uma divisao por zero: um / ou um % cujo divisor valia 0 (ou",
-         "a divisao que recebeu esse divisor.", "tentando o mdc de 0 e 5 a partir de 0"),
-    ("simplificacao", "errada_recursao"):
-        (PAROU, 1, "a pilha acabou: uma funcao que chama a si mesma sem parar (uma",
-         "a chamada que nunca para de se repetir.", None),
-    ("simplificacao", "errada_laco"):
-        (NAO_TERMINOU, 1, "a funcao nao terminou: um laco cuja condicao nunca fica falsa,",
-         "o laco que nunca termina.", None),
-    ("sinal", "errada_ponteiro_nulo"):
-        (PAROU, 1, "um acesso a memoria invalida: um ponteiro nulo, ou que aponta",
-         "o ponteiro que foi usado assim.", None),
+        (PAROU, 6, "divisao_por_zero", "tentando o mdc de 0 e 5 a partir de 0"),
+    ("simplificacao", "errada_recursao"): (PAROU, 1, "pilha", None),
+    ("simplificacao", "errada_laco"): (NAO_TERMINOU, 1, "contas", None),
+    ("simplificacao", "certa_tentativas"): (NAO_TERMINOU, 15, "contas", None),
+    ("simplificacao", "certa_subtracoes"): (NAO_TERMINOU, 11, "contas", None),
+    ("sinal", "errada_ponteiro_nulo"): (PAROU, 1, "memoria", None),
 }
 
 PROGRAMAS = {}
@@ -92,12 +181,34 @@ EMULADOR = []
 PROFESSOR = None
 
 
-def executa(exercicio, resposta):
+def no_windows():
+    """Whether the checks are Windows programs, run under an emulator (wine),
+    where a long has 32 bits."""
+    return bool(EMULADOR)
+
+
+def erradas():
+    """ERRADAS, with the answers that a 32-bit long makes wrong, where it
+    does."""
+    return ERRADAS | (ERRADAS_COM_LONG_DE_32_BITS if no_windows() else {})
+
+
+def certas():
+    return CERTAS | (set() if no_windows() else set(ERRADAS_COM_LONG_DE_32_BITS))
+
+
+def arquivo(exercicio, resposta):
+    """The answer's file, as the check's messages name it."""
+    em_c = resposta.endswith("_c") or (exercicio, resposta) in EM_C
+    return f"exercicios/{exercicio}.{'c' if em_c else 'cpp'}"
+
+
+def executa(exercicio, resposta, antes=None):
     """The check's status and its output, as lines; through a pipe, as the
-    CMake route runs it."""
+    CMake route runs it. `antes` runs in the child before the check."""
     feito = subprocess.run(EMULADOR + [PROGRAMAS[exercicio, resposta]],
                            stdin=subprocess.DEVNULL, capture_output=True,
-                           timeout=120, check=False)
+                           timeout=120, check=False, preexec_fn=antes)
     saida = feito.stdout.decode("ascii").replace("\r\n", "\n")
     return feito.returncode, saida.splitlines()
 
@@ -107,7 +218,7 @@ class Exercicios(unittest.TestCase):
         self.assertEqual(set(PROGRAMAS), {
             (exercicio, resposta) for exercicio in EXERCICIOS
             for resposta in ("intocado", "solucao", "intocado_c", "solucao_c")
-        } | set(ERRADAS) | set(FALHAS))
+        } | set(ERRADAS) | set(ERRADAS_COM_LONG_DE_32_BITS) | CERTAS | set(FALHAS))
 
     def test_intocado_diz_o_que_escrever_e_onde(self):
         for exercicio, (numero, funcao) in EXERCICIOS.items():
@@ -117,20 +228,23 @@ class Exercicios(unittest.TestCase):
                     self.assertEqual(status, POR_FAZER, linhas)
                     self.assertEqual(linhas[:2], [
                         f"Exercicio {numero} ({exercicio}): ainda nao foi feito.",
-                        f"Escreva a funcao {funcao} em exercicios/{exercicio}.cpp,",
+                        f"Escreva a funcao {funcao} em {arquivo(exercicio, resposta)},",
                     ])
 
-    def test_a_solucao_passa_em_cpp_e_em_c(self):
-        for exercicio, (numero, _) in EXERCICIOS.items():
-            for resposta in ("solucao", "solucao_c"):
-                with self.subTest(exercicio=exercicio, resposta=resposta):
-                    status, linhas = executa(exercicio, resposta)
-                    self.assertEqual(status, CERTO, linhas)
+    def test_a_solucao_e_as_certas_passam(self):
+        respostas = [(exercicio, resposta) for exercicio in EXERCICIOS
+                     for resposta in ("solucao", "solucao_c")] + sorted(certas())
+        for exercicio, resposta in respostas:
+            numero = EXERCICIOS[exercicio][0]
+            with self.subTest(exercicio=exercicio, resposta=resposta):
+                status, linhas = executa(exercicio, resposta)
+                self.assertEqual(status, CERTO, linhas)
+                inicio, _, fim = linhas[-1].partition(": tudo certo nos ")
+                self.assertEqual(inicio, f"Exercicio {numero} ({exercicio})")
+                self.assertTrue(fim.endswith(" casos.") and int(fim.split()[0]) > 10,
+                                linhas)
+                if resposta.startswith("solucao"):
                     self.assertEqual(len(linhas), 1, linhas)
-                    inicio, _, fim = linhas[0].partition(": tudo certo nos ")
-                    self.assertEqual(inicio, f"Exercicio {numero} ({exercicio})")
-                    self.assertTrue(fim.endswith(" casos.") and int(fim.split()[0]) > 10,
-                                    linhas)
 
     def confere_chamada(self, linhas, funcao):
         """The lines of a case that follow its first, from its note ("o
@@ -147,7 +261,7 @@ class Exercicios(unittest.TestCase):
         return linhas[2:]
 
     def test_cada_resposta_errada_falha_no_seu_caso(self):
-        for (exercicio, resposta), (caso, esperado, veio) in ERRADAS.items():
+        for (exercicio, resposta), (caso, esperado, veio, dica) in erradas().items():
             numero, funcao = EXERCICIOS[exercicio]
             with self.subTest(exercicio=exercicio, resposta=resposta):
                 status, linhas = executa(exercicio, resposta)
@@ -157,29 +271,71 @@ class Exercicios(unittest.TestCase):
                 self.assertEqual(self.confere_chamada(linhas[1:], funcao), [
                     f"  esperado:  {esperado}",
                     f"  veio:      {veio}",
-                    f"Corrija {funcao} no arquivo exercicios/{exercicio}.cpp "
+                    *DICAS[dica],
+                    f"Corrija {funcao} no arquivo {arquivo(exercicio, resposta)} "
                     "e confira de novo.",
                 ])
 
+    def confere_falha(self, exercicio, resposta, linhas):
+        """The message of a check whose answer stopped it or did not end, as
+        FALHAS has it."""
+        desfecho, caso, queda, antes = FALHAS[exercicio, resposta]
+        numero, funcao = EXERCICIOS[exercicio]
+        comeco = linhas.index("") + 1
+        what = ("parou o programa." if desfecho == PAROU else
+                f"nao terminou em {CONTAS_POR_CASO} de contas.")
+        self.assertEqual(linhas[comeco],
+                         f"Exercicio {numero} ({exercicio}): o caso {caso} {what}")
+        if antes is not None:
+            # What the answer printed, up to the moment it stopped.
+            self.assertEqual(linhas[comeco - 2], antes)
+        resto = self.confere_chamada(linhas[comeco + 1:], funcao)
+        houve, procure = QUEDAS[queda]
+        self.assertEqual(resto[0], f"  o que houve: {houve}")
+        if queda == "contas":
+            # Too slow, or endless: the check cannot tell which, and says so.
+            self.assertEqual(resto[1:4], [
+                "             modelo faz as de um caso em menos de um milesimo. Ou ela",
+                "             precisa de passos demais para estes numeros, ou tem um",
+                "             laco que nunca termina."])
+            self.assertEqual(resto[4:8] == LENTO_NO_MDC, exercicio == "simplificacao", resto)
+        self.assertEqual(resto[-1 - len(procure):], [
+            f"Procure em {funcao}, no arquivo {arquivo(exercicio, resposta)},", *procure])
+
     def test_cada_queda_e_cada_laco_sem_fim_sao_nomeados(self):
-        for (exercicio, resposta), (desfecho, caso, houve, procure, antes) in FALHAS.items():
-            numero, funcao = EXERCICIOS[exercicio]
+        for exercicio, resposta in FALHAS:
             with self.subTest(exercicio=exercicio, resposta=resposta):
                 status, linhas = executa(exercicio, resposta)
-                self.assertEqual(status, desfecho, linhas)
-                comeco = linhas.index("") + 1
-                what = ("parou o programa." if desfecho == PAROU else
-                        f"nao terminou em {SEGUNDOS_POR_CASO} segundos.")
-                self.assertEqual(linhas[comeco],
-                                 f"Exercicio {numero} ({exercicio}): o caso {caso} {what}")
-                if antes is not None:
-                    # What the answer printed, up to the moment it stopped.
-                    self.assertEqual(linhas[comeco - 2], antes)
-                resto = self.confere_chamada(linhas[comeco + 1:], funcao)
-                self.assertEqual(resto[0], f"  o que houve: {houve}")
-                self.assertEqual(resto[-2:], [
-                    f"Procure em {funcao}, no arquivo exercicios/{exercicio}.cpp,",
-                    procure])
+                self.assertEqual(status, FALHAS[exercicio, resposta][0], linhas)
+                self.confere_falha(exercicio, resposta, linhas)
+
+    def test_o_limite_das_contas_nao_muda_com_o_computador_ocupado(self):
+        """On a core that a busy loop shares with it, a check gives every
+        answer the verdict it gives on an idle one: the slow right answer is
+        still too slow at its case, and the model solution passes. The
+        limit counts the processor's time that the check itself takes."""
+        nucleo = min(os.sched_getaffinity(0))
+
+        def no_nucleo():
+            os.sched_setaffinity(0, {nucleo})
+
+        ocupado = subprocess.Popen([sys.executable, "-c", "while True: pass"],
+                                   preexec_fn=no_nucleo)
+        try:
+            for exercicio, resposta in [("simplificacao", "certa_tentativas"),
+                                        ("simplificacao", "certa_subtracoes"),
+                                        ("simplificacao", "solucao"),
+                                        ("comparacao", "solucao")]:
+                with self.subTest(exercicio=exercicio, resposta=resposta):
+                    status, linhas = executa(exercicio, resposta, antes=no_nucleo)
+                    if resposta == "solucao":
+                        self.assertEqual(status, CERTO, linhas)
+                    else:
+                        self.assertEqual(status, NAO_TERMINOU, linhas)
+                        self.confere_falha(exercicio, resposta, linhas)
+        finally:
+            ocupado.kill()
+            ocupado.wait()
 
 
 class Professor(unittest.TestCase):
@@ -200,10 +356,5 @@ class Professor(unittest.TestCase):
 
 if __name__ == "__main__":
     PROFESSOR = sys.argv.pop(1)
-    separador = sys.argv.index("--")
-    for par in sys.argv[1:separador]:
-        nome, _, caminho = par.partition("=")
-        exercicio, _, resposta = nome.partition(":")
-        PROGRAMAS[exercicio, resposta] = caminho
-    EMULADOR = sys.argv[separador + 1:]
+    PROGRAMAS, EMULADOR = programas_e_emulador(sys.argv[1:])
     unittest.main(argv=sys.argv[:1])

@@ -211,13 +211,15 @@ class Comandos(unittest.TestCase):
         # that does not start without the compiler's DLLs.
         comandos = [c for c in self.exercicios if exercicio_de(c) ==
                     ("subtracao", "exercicios/subtracao.cpp")]
-        self.assertEqual(len(comandos), 1, self.exercicios)
+        self.assertTrue(comandos, self.exercicios)
         self.poe("tests/exercicios/respostas/certa_subtracao_com_cout.cpp",
                  "exercicios/subtracao.cpp")
-        status, saida = self.executa(comandos[0])
-        self.assertEqual(status, 0, saida)
-        self.assertIn("numerador exato: 2", saida.splitlines())
-        self.assertIn("Exercicio 1 (subtracao): tudo certo nos", saida)
+        for comando in comandos:
+            with self.subTest(comando=comando):
+                status, saida = self.executa(comando)
+                self.assertEqual(status, 0, saida)
+                self.assertIn("numerador exato: 2", saida.splitlines())
+                self.assertIn("Exercicio 1 (subtracao): tudo certo nos", saida)
         self.poe("exercicios/subtracao.cpp", "exercicios/subtracao.cpp")
 
     def test_cada_falha_e_nomeada_pelo_comando_da_rota(self):
