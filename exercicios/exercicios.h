@@ -89,7 +89,7 @@ int por_fazer(void);
  * que inclui este cabecalho (a sua resposta) se registra antes do main, com
  * o seu nome, __BASE_FILE__, que o gcc e o clang dao. Os arquivos do
  * verificador nao se registram: definem EXERCICIOS_VERIFICADOR antes. */
-void registra_resposta(const char* arquivo);
+void registra_resposta(const char* caminho);
 
 #if defined(__GNUC__) && !defined(EXERCICIOS_VERIFICADOR)
 static void __attribute__((constructor)) resposta_registrada(void) {

@@ -2,9 +2,10 @@
  * verificacao.h).
  *
  * Primeiro vem a conferencia dos casos e as suas mensagens; depois, as tres
- * contas de exercicios.h; no fim, o vigia, que diz o que houve quando a
- * resposta para o programa ou nao termina. Uma primeira leitura pode parar
- * antes do vigia.
+ * contas de exercicios.h; no fim, a pilha suja, que faz uma variavel sem
+ * valor dar sempre errado, e o vigia, que diz o que houve quando a resposta
+ * para o programa ou nao termina. Uma primeira leitura pode parar antes da
+ * pilha suja.
  */
 
 #include "verificacao.h"
@@ -789,7 +790,8 @@ void recebe_sinal(int sinal, siginfo_t* info, void* /*contexto*/) {
 void relogio_das_contas(int milissegundos) {
   struct itimerval limite = {};
   limite.it_value.tv_sec = milissegundos / 1000;
-  limite.it_value.tv_usec = (milissegundos % 1000) * 1000;
+  limite.it_value.tv_usec =
+      static_cast<suseconds_t>(milissegundos % 1000) * 1000;
   setitimer(ITIMER_PROF, &limite, NULL);
 }
 

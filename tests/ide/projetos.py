@@ -295,7 +295,7 @@ def devcpp_dos_exercicios(cxx, emulador, fontes, projeto):
 
         constroi()
         # The check names its exercise: {1, "subtracao", ...}.
-        numero = int(re.search(rf'\{{(\d), "{exercicio}"', ler(os.path.join(
+        numero = int(re.search(rf'\{{\s*(\d),\s*"{exercicio}"', ler(os.path.join(
             fontes, "exercicios", f"verifica_{exercicio}.cpp"))).group(1))
         confere(programa, nome, numero, POR_FAZER,
                 f"Exercicio {numero} ({exercicio}): ainda nao foi feito.", emulador)

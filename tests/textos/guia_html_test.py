@@ -120,10 +120,15 @@ class GuiaHtml(unittest.TestCase):
                 self.assertIn("Exercicio ", mensagem)
 
     def test_cada_link_de_uma_pagina_da_pasta_resolve(self):
+        # The teacher's page links to the guide; the guide, which the class
+        # gets without the teacher's page, links to no page of the folder.
+        todos = []
         for pagina in ("aula", "professor"):
             leitor = self.le(pagina)
             locais = [l for l in leitor.links if not re.match(r"[a-z]+:", l)]
-            self.assertTrue(locais)
+            todos += locais
+            if pagina == "aula":
+                self.assertNotIn("professor.html", [l.partition("#")[0] for l in locais])
             for link in locais:
                 with self.subTest(pagina=pagina, link=link):
                     self.assertTrue(os.path.isfile(os.path.join(PAGINAS, link.partition("#")[0])))
@@ -131,6 +136,7 @@ class GuiaHtml(unittest.TestCase):
                 self.assertEqual(leitor.carregam, [])
                 with open(os.path.join(PAGINAS, f"{pagina}.html"), encoding="utf-8") as arquivo:
                     self.assertNotIn("url(", arquivo.read())
+        self.assertIn("aula.html", [l.partition("#")[0] for l in todos])
 
     def test_cada_pagina_se_imprime(self):
         for pagina in ("aula", "professor"):
