@@ -1,7 +1,8 @@
 # The class guide and the teacher's part as HTML pages, made from their
-# Markdown by cmake/guia_html.py with Python-Markdown (Debian package
-# python3-markdown), into doc/ of the build: aula.html and professor.html,
-# which link to each other. The packages take them, the Windows program's
+# Markdown (doc/aula.md, professor/professor.md) by cmake/guia_html.py with
+# Python-Markdown (Debian package python3-markdown), into doc/ of the build:
+# aula.html and professor.html, to which the teacher's part links. The
+# students' package has no professor/, and its build makes aula.html alone. The packages take them, the Windows program's
 # beside the man pages and the Debian program's among its documents; the
 # test build holds them (tests/textos/). A build without Python-Markdown
 # makes none, unless it is one that packages or tests them, which stops.
@@ -28,19 +29,25 @@ if(NOT python_com_markdown)
   return()
 endif()
 
-set(paginas aula professor)
+set(paginas doc/aula.md)
+if(EXISTS ${PROJECT_SOURCE_DIR}/professor/professor.md)
+  list(APPEND paginas professor/professor.md)
+endif()
+# The links between the pages, as each writes them, from doc/ or professor/.
 set(ligacoes)
 foreach(pagina ${paginas})
-  list(APPEND ligacoes ${pagina}.md=${pagina}.html)
+  get_filename_component(nome ${pagina} NAME_WE)
+  list(APPEND ligacoes ${nome}.md=${nome}.html ../${pagina}=${nome}.html)
 endforeach()
 foreach(pagina ${paginas})
-  set(saida ${PROJECT_BINARY_DIR}/doc/${pagina}.html)
+  get_filename_component(nome ${pagina} NAME_WE)
+  set(saida ${PROJECT_BINARY_DIR}/doc/${nome}.html)
   add_custom_command(
     OUTPUT ${saida}
     COMMAND ${python_com_markdown} ${CMAKE_CURRENT_LIST_DIR}/guia_html.py
-            ${PROJECT_SOURCE_DIR}/doc/${pagina}.md ${saida} ${ligacoes}
-    DEPENDS ${PROJECT_SOURCE_DIR}/doc/${pagina}.md ${CMAKE_CURRENT_LIST_DIR}/guia_html.py
-    COMMENT "The HTML page of doc/${pagina}.md"
+            ${PROJECT_SOURCE_DIR}/${pagina} ${saida} ${ligacoes}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${pagina} ${CMAKE_CURRENT_LIST_DIR}/guia_html.py
+    COMMENT "The HTML page of ${pagina}"
     VERBATIM)
   list(APPEND RACIONAL_GUIA_HTML ${saida})
 endforeach()

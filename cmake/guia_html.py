@@ -9,7 +9,9 @@ Python-Markdown (Debian package python3-markdown) makes the HTML. Before it
 does, each fenced block whose info string names a file ("```cpp
 racional/racional.cpp") gets a label above it that names the file, in text
 the reader sees, and a block of the program's output ("```text racionais 1
-2 3 4") one that gives its inputs: the info string is not shown, and
+2 3 4") one that gives its inputs, and a check's message ("```text
+verificador ANSWER") one that names the answer it was told: the info
+string is not shown, and
 Python-Markdown would not take a fence that has more than the language.
 The links to the pages given as PAGE.md become links to PAGE.html, which lie
 beside this one; a link to another file of the project, which the page's
@@ -48,6 +50,9 @@ def rotula(texto):
         if resto[0] == "racionais":
             nome = "saída do <code>racionais</code>, com as entradas " + ", ".join(
                 html.escape(entrada) for entrada in resto[1:])
+        elif resto[0] == "verificador":
+            nome = ("o que o verificador diz à resposta "
+                    f"<code>{html.escape(resto[1])}</code>")
         else:
             nome = f"<code>{html.escape(resto[0])}</code>"
         return f'<p class="arquivo">{nome}</p>\n\n```{linguagem}'

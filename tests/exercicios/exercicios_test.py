@@ -4,13 +4,13 @@ the exercise's untouched file, on its model solution (both in C++ and in C),
 and on answers that a beginner writes, wrong, crashing or endless, must end
 as each deserves, with the message that tells the student why.
 
-The teacher's part, doc/professor.md, quotes what some of these answers get
+The teacher's part, professor/professor.md, quotes what some of these answers get
 told: each quoted message is the check's own output, and each answer that it
 names is one of this table's.
 
 Usage: exercicios_test.py PROFESSOR EXERCISE:ANSWER=PROGRAM... -- [EMULATOR...]
 
-PROFESSOR is doc/professor.md.
+PROFESSOR is professor/professor.md.
 ANSWER is intocado, solucao, intocado_c, solucao_c or errada_<slip>, as in
 tests/exercicios/respostas/errada_<exercise>_<slip>.cpp. EMULATOR runs a
 program built for another platform.
@@ -342,7 +342,8 @@ class Professor(unittest.TestCase):
     def test_cada_mensagem_citada_e_a_do_verificador(self):
         with open(PROFESSOR, encoding="utf-8") as arquivo:
             texto = arquivo.read()
-        citadas = re.findall(r"^```text tests/exercicios/respostas/errada_(\w+?)_(\w+)\.cpp\n"
+        citadas = re.findall(r"^```text verificador tests/exercicios/respostas/"
+                             r"errada_(\w+?)_(\w+)\.cpp\n"
                              r"(.*?)^```$", texto, re.M | re.S)
         self.assertTrue(citadas)
         for exercicio, deslize, mensagem in citadas:

@@ -300,7 +300,7 @@ def devcpp_dos_exercicios(cxx, emulador, fontes, projeto):
         confere(programa, nome, numero, POR_FAZER,
                 f"Exercicio {numero} ({exercicio}): ainda nao foi feito.", emulador)
         original = os.path.join(pasta, fonte_do_aluno)
-        shutil.copy(os.path.join(fontes, "exercicios", "solucoes",
+        shutil.copy(os.path.join(fontes, "professor", "solucoes",
                                  f"solucao_{exercicio}.cpp"), original)
         constroi()
         status, saida = roda(programa, emulador)

@@ -30,7 +30,7 @@ import sys
 import unittest
 
 FONTES = None
-PASTAS = ["racional", "principal", "exercicios", "exercicios/solucoes", "exemplos"]
+PASTAS = ["racional", "principal", "exercicios", "professor/solucoes", "exemplos"]
 EXTENSOES = (".h", ".hpp", ".cpp", ".c", ".in")
 
 PARTICIPIOS = r"\w+(?:ado|ada|ados|adas|ido|ida|idos|idas)"

@@ -193,7 +193,7 @@ class Comandos(unittest.TestCase):
                 status, saida = self.executa(comando, padrao)
                 self.assertNotEqual(status, 0, saida)
                 self.assertIn(f"({exercicio}): ainda nao foi feito", saida)
-                self.poe(f"exercicios/solucoes/solucao_{exercicio}.cpp", arquivo)
+                self.poe(f"professor/solucoes/solucao_{exercicio}.cpp", arquivo)
                 status, saida = self.executa(comando, padrao)
                 self.assertEqual(status, 0, saida)
                 self.assertRegex(saida, rf"Exercicio \d \({exercicio}\): tudo certo nos")
@@ -255,7 +255,7 @@ class Resumo(Comandos):
                          [f"  Exercicio {i} ({nome}): ainda nao foi feito."
                           for i, nome in enumerate(nomes, 1)])
         for nome in nomes:
-            self.poe(f"exercicios/solucoes/solucao_{nome}.cpp", f"exercicios/{nome}.cpp")
+            self.poe(f"professor/solucoes/solucao_{nome}.cpp", f"exercicios/{nome}.cpp")
         status, saida = self.executa(self.resumo[0])
         self.assertEqual(status, 0, saida)
         linhas = saida.splitlines()

@@ -83,8 +83,13 @@ def chromium(*argumentos):
                               capture_output=True, timeout=ESPERA, check=False)
 
 
+# Each page's Markdown, in the project.
+MARKDOWN = {"aula": os.path.join("doc", "aula.md"),
+            "professor": os.path.join("professor", "professor.md")}
+
+
 def titulos_do_markdown(pagina):
-    with open(os.path.join(FONTES, "doc", f"{pagina}.md"), encoding="utf-8") as arquivo:
+    with open(os.path.join(FONTES, MARKDOWN[pagina]), encoding="utf-8") as arquivo:
         texto = re.sub(r"^```.*?^```$", "", arquivo.read(), flags=re.M | re.S)
     limpo = lambda t: re.sub(r"[`*]", "", re.sub(r"\[([^]]*)\]\([^)]*\)", r"\1", t)).strip()
     return {"h1": [limpo(t) for t in re.findall(r"^# (.*)$", texto, re.M)],
@@ -114,9 +119,13 @@ class GuiaHtml(unittest.TestCase):
                 with open(os.path.join(FONTES, rotulo), encoding="utf-8") as arquivo:
                     self.assertIn(codigo, arquivo.read())
         self.assertTrue([b for b in blocos if b[0].startswith("saída do racionais")])
-        for rotulo, mensagem in self.le("professor").blocos:
-            with self.subTest(arquivo=rotulo):
-                self.assertTrue(os.path.isfile(os.path.join(FONTES, rotulo)), rotulo)
+        mensagens = [b for b in self.le("professor").blocos if b[0] is not None and
+                     b[0].startswith("o que o verificador diz à resposta ")]
+        self.assertTrue(mensagens)
+        for rotulo, mensagem in mensagens:
+            resposta = rotulo.rpartition(" ")[2]
+            with self.subTest(resposta=resposta):
+                self.assertTrue(os.path.isfile(os.path.join(FONTES, resposta)), resposta)
                 self.assertIn("Exercicio ", mensagem)
 
     def test_cada_link_de_uma_pagina_da_pasta_resolve(self):
