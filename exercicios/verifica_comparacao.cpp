@@ -125,7 +125,8 @@ int main() {
   };
   const Exercicio exercicio = {5, "comparacao", "racional_menor",
                                "exercicios/comparacao.cpp", NULL};
-  Verificacao v = comeca_verificacao(&exercicio);
+  Verificacao v =
+      comeca_verificacao(&exercicio, sizeof casos / sizeof casos[0]);
   for (size_t i = 0; i < sizeof casos / sizeof casos[0]; ++i) {
     const Caso& caso = casos[i];
     char a[TAMANHO_DO_TEXTO];

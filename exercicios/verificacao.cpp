@@ -43,6 +43,12 @@ void solta_caso();
 void encerra_vigia();
 void espera_se_a_janela_e_so_sua();
 
+/* O relato da correcao de uma turma (professor/corrige), quando ela o pede:
+ * cada caso certo, e o fim. Tambem fica no fim do arquivo. */
+void relata_casos(int quantos);
+void relata_caso_certo(int caso);
+void relata_fim(int desfecho, int casos);
+
 /* O lixo que enche a pilha antes de cada chamada (veja verificacao.h), e o
  * seu valor num int32_t, como as mensagens o escrevem. */
 const unsigned char lixo = 0xA5;
@@ -53,6 +59,9 @@ const char* const valor_do_lixo = "-1515870811";
 enum { TAMANHO_DA_MENSAGEM = 2048 };
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 char mensagem_do_caso[TAMANHO_DA_MENSAGEM];
+/* O numero do caso em curso, para o relato do vigia. */
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+int numero_do_caso = 0;
 
 /* Acrescenta `texto` ao fim de `mensagem_do_caso`, cortando o que nao
  * couber. */
@@ -120,15 +129,17 @@ const char* const DICA_MODULO =
     "             32 bits, -(-2147483648) volta a ser -2147483648. Tire os\n"
     "             modulos em int64_t (ou long long).";
 
-Verificacao comeca_verificacao(const Exercicio* exercicio) {
+Verificacao comeca_verificacao(const Exercicio* exercicio, size_t quantos) {
   const Verificacao v = {exercicio, 0, CERTO};
   setvbuf(stdout, NULL, _IONBF, 0);
   prepara_vigia(exercicio);
+  relata_casos(static_cast<int>(quantos));
   return v;
 }
 
 void comeca_caso(Verificacao* v, const char* nota, const char* chamada) {
   ++v->casos;
+  numero_do_caso = v->casos;
   char linha[256];
   snprintf(linha, sizeof linha, "Exercicio %d (%s): o caso %d",
            v->exercicio->numero, v->exercicio->nome, v->casos);
@@ -181,6 +192,7 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio,
     v->desfecho = ERRADO;
     return false;
   }
+  relata_caso_certo(v->casos);
   return true;
 }
 
@@ -190,13 +202,14 @@ int termina_verificacao(const Verificacao* v) {
     printf("Exercicio %d (%s): tudo certo nos %d casos.\n",
            v->exercicio->numero, v->exercicio->nome, v->casos);
   }
+  relata_fim(v->desfecho, v->casos);
   espera_se_a_janela_e_so_sua();
   return v->desfecho;
 }
 
 int verifica_mudancas(const Exercicio* exercicio, void (*funcao)(Racional*),
                       const Mudanca* casos, size_t quantos) {
-  Verificacao v = comeca_verificacao(exercicio);
+  Verificacao v = comeca_verificacao(exercicio, quantos);
   for (size_t i = 0; i < quantos; ++i) {
     char antes[TAMANHO_DO_TEXTO];
     char chamada[256];
@@ -224,7 +237,7 @@ const Racional ANTES_DO_RESULTADO = {12345, 678};
 int verifica_operacoes(const Exercicio* exercicio,
                        bool (*funcao)(Racional, Racional, Racional*),
                        const Operacao* casos, size_t quantos) {
-  Verificacao v = comeca_verificacao(exercicio);
+  Verificacao v = comeca_verificacao(exercicio, quantos);
   for (size_t i = 0; i < quantos; ++i) {
     const Operacao& caso = casos[i];
     char a[TAMANHO_DO_TEXTO];
@@ -705,13 +718,20 @@ void solta_caso() { InterlockedExchange(&caso_em_curso, 0); }
 
 void espera_se_a_janela_e_so_sua() { espera_tecla(); }
 
+/* A correcao de uma turma roda no Linux: no Windows, nao ha relato. */
+void relata_casos(int /*quantos*/) {}
+void relata_caso_certo(int /*caso*/) {}
+void relata_fim(int /*desfecho*/, int /*casos*/) {}
+
 }  // namespace
 
 #else
 
 /* No Linux e nos outros POSIX: sinais, uma pilha so para eles, setitimer
  * para as contas e alarm para a parede. */
+#include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -741,6 +761,7 @@ void escreve_no_sistema(const char* texto) {
 
 void termina_pelo_vigia(const Queda& queda, Fim fim) {
   escreve_o_que_houve(queda, fim);
+  relata_fim(desfecho_de(fim), numero_do_caso);
   _exit(desfecho_de(fim));
 }
 
@@ -838,6 +859,74 @@ void encerra_vigia() { solta_caso(); }
 
 /* Fora do Windows, um programa aberto com dois cliques nao ganha janela. */
 void espera_se_a_janela_e_so_sua() {}
+
+/* O relato. A correcao de uma turma (professor/corrige) roda cada resposta
+ * num verificador, e a nota vem do que ele relata, e nao do que ele escreve
+ * na tela, onde a resposta tambem escreve o que quiser: um "tudo certo"
+ * escrito por ela, ou um exit(0) no meio, nao conta. A correcao abre um canal
+ * so para o relato e passa, em RACIONAL_RELATO, o seu descritor e uma senha
+ * (algarismos hexadecimais) que cada linha repete: "certo N SENHA" para cada
+ * caso certo e, no fim, "fim DESFECHO CASOS SENHA", depois de "casos QUANTOS
+ * SENHA" no comeco. O verificador le e tira RACIONAL_RELATO do ambiente antes
+ * do main, e antes do que o arquivo do aluno rodaria antes do main (um
+ * construtor de prioridade comum), e o canal nao passa a outro programa. */
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+int canal_do_relato = -1;
+char senha_do_relato[65];
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+
+__attribute__((constructor(101))) void prepara_relato() {
+  const char* pedido = getenv("RACIONAL_RELATO");
+  if (pedido == NULL) {
+    return;
+  }
+  /* "CANAL SENHA": o numero do canal, um espaco, e a senha, em algarismos
+   * hexadecimais. */
+  char* depois = NULL;
+  const long canal = strtol(pedido, &depois, 10);
+  if (canal > 2 && canal < 1024 && *depois == ' ') {
+    const char* senha = depois + 1;
+    const size_t letras = strspn(senha, "0123456789abcdefABCDEF");
+    if (letras > 0 && letras < sizeof senha_do_relato &&
+        senha[letras] == '\0') {
+      canal_do_relato = static_cast<int>(canal);
+      memcpy(senha_do_relato, senha, letras + 1);
+      fcntl(canal_do_relato, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  unsetenv("RACIONAL_RELATO");
+}
+
+void escreve_no_relato(const char* linha) {
+  size_t falta = strlen(linha);
+  while (canal_do_relato >= 0 && falta > 0) {
+    const ssize_t escrito = write(canal_do_relato, linha, falta);
+    if (escrito <= 0) {
+      return;
+    }
+    linha += escrito;
+    falta -= static_cast<size_t>(escrito);
+  }
+}
+
+void relata_casos(int quantos) {
+  char linha[128];
+  snprintf(linha, sizeof linha, "casos %d %s\n", quantos, senha_do_relato);
+  escreve_no_relato(linha);
+}
+
+void relata_caso_certo(int caso) {
+  char linha[128];
+  snprintf(linha, sizeof linha, "certo %d %s\n", caso, senha_do_relato);
+  escreve_no_relato(linha);
+}
+
+void relata_fim(int desfecho, int casos) {
+  char linha[128];
+  snprintf(linha, sizeof linha, "fim %d %d %s\n", desfecho, casos,
+           senha_do_relato);
+  escreve_no_relato(linha);
+}
 
 }  // namespace
 

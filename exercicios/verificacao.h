@@ -60,10 +60,11 @@ struct Verificacao {
   Desfecho desfecho; /* CERTO enquanto nenhum caso falhou */
 };
 
-/* Comeca a verificacao de `exercicio`, que deve durar ate o fim: a saida
- * padrao passa a ser escrita na hora, sem buffer, para que nada que a
- * resposta do aluno escreveu se perca se ela parar o programa. */
-Verificacao comeca_verificacao(const Exercicio* exercicio);
+/* Comeca a verificacao de `exercicio`, de `quantos` casos, que deve durar
+ * ate o fim: a saida padrao passa a ser escrita na hora, sem buffer, para
+ * que nada que a resposta do aluno escreveu se perca se ela parar o
+ * programa. */
+Verificacao comeca_verificacao(const Exercicio* exercicio, size_t quantos);
 
 /* Anuncia o proximo caso, antes de chamar a funcao do aluno: `nota` diz a
  * classe de entradas do caso e o que ele tem de especial, ou vale NULL;

@@ -1,0 +1,339 @@
+#!/usr/bin/env python3
+"""professor/corrige on a class's submissions as Moodle's "download all
+submissions" gives them, made here: a .zip of folders, one per student, with
+a project's .zip inside, loose files, a folder name with brackets and
+accents, Windows-1252 and CR LF; right, wrong, crashing, endless, not
+compiling and untouched answers; a student's own build/ and edited check and
+exercicios.h; and hostile ones: the check's success text and exit(0), a write
+outside, a flood of processes, a disk filler, an endless loop that turns the
+check's alarms off, a read of standard input, megabytes on the screen. The
+grade sheet must be exactly as expected, nothing outside the sandbox
+changed, no process left, the page open in headless Chromium with a row per
+student; and a folder with one folder per student graded too.
+
+Where no sandbox can be made (in a chroot, no user namespace can), it holds
+the other promise instead: the grader refuses, and says why.
+
+Usage: corrige_test.py SOURCES WORK CHROMIUM
+"""
+
+import csv
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zipfile
+
+FONTES = WORK = CHROMIUM = None
+ESPERA = 300
+PRAZO_DA_TURMA = 120  # seconds for the class: a guard against a hang, far above it
+
+TURMA = [  # (folder or prefix, id): what the student handed in, made by entregas()
+    "Ana Clara Souza", "Bruno Dias", "Carla [B] Ávila", "Diego Reis", "Eva Lima",
+    "Fábio Cruz", "Gabi Melo", "Hugo Paz", "Íris Luz", "João Sá", "Karla Dória",
+    "Lucas Rey", "Maria Flor",
+]
+CASOS = {"subtracao": 31, "divisao": 28, "simplificacao": 23, "sinal": 16, "comparacao": 34}
+NADA = ["nao entregue"] * 5
+
+# Each student's verdicts, the five in the guide's order, and total, as the
+# sheet writes them; the points follow from them (ESPERADOS).
+VEREDICTOS = {
+    "Ana Clara Souza": ["certo"] * 5,
+    "Bruno Dias": ["errado", "nao entregue", "nao entregue", "por fazer", "nao entregue"],
+    "Carla [B] Ávila": ["nao entregue", "nao entregue", "parou o programa", "nao entregue",
+                        "certo"],
+    "Diego Reis": ["nao entregue", "nao compila", "nao terminou", "nao entregue",
+                   "nao entregue"],
+    "Eva Lima": ["nao entregue"] * 3 + ["errado", "nao entregue"],
+    "Fábio Cruz": ["nao entregue"] * 3 + ["terminou antes do fim", "nao entregue"],
+    "Gabi Melo": ["nao entregue"] * 3 + ["certo", "nao entregue"],
+    "Hugo Paz": ["nao entregue"] * 3 + ["errado", "nao entregue"],
+    "Íris Luz": ["nao entregue"] * 3 + ["passou dos limites", "nao entregue"],
+    "João Sá": ["nao entregue"] * 3 + ["passou dos limites", "nao entregue"],
+    "Karla Dória": ["nao entregue"] * 3 + ["nao terminou", "nao entregue"],
+    "Lucas Rey": ["nao entregue"] * 3 + ["passou dos limites", "nao entregue"],
+    "Maria Flor": ["por fazer"] * 5,
+}
+# The points of the answers that pass some cases: Carla's stops at case 6
+# of 23.
+PONTOS = {("Carla [B] Ávila", 2): "0,43"}
+
+
+def ler(*caminho):
+    with open(os.path.join(FONTES, *caminho), encoding="utf-8") as arquivo:
+        return arquivo.read()
+
+
+def solucao(exercicio):
+    return ler("professor", "solucoes", f"solucao_{exercicio}.cpp")
+
+
+def resposta(nome):
+    return ler("tests", "exercicios", "respostas", nome)
+
+
+CABECALHO = '#include "exercicios.h"\n'
+
+
+def sinal(corpo, antes=""):
+    """An answer to exercise 4: `corpo` inside normaliza_sinal."""
+    return (f"#include <stdio.h>\n#include <stdlib.h>\n#include <signal.h>\n#include <unistd.h>\n"
+            f"#include <sys/time.h>\n{CABECALHO}{antes}\n"
+            f"void normaliza_sinal(Racional* r) {{\n{corpo}\n}}\n")
+
+
+def entregas(pasta, fora):
+    """The class's submissions as Moodle gives them, in `pasta`; `fora` is
+    a path outside, which an answer tries to write."""
+    def poe(caminho, texto, codificacao="utf-8"):
+        caminho = os.path.join(pasta, caminho)
+        os.makedirs(os.path.dirname(caminho), exist_ok=True)
+        with open(caminho, "wb") as arquivo:
+            arquivo.write(texto.encode(codificacao) if isinstance(texto, str) else texto)
+
+    def pasta_de(nome, numero):
+        return f"{nome}_{numero}_assignsubmission_file_"
+
+    # Ana: a .zip of her project, with her own build/ and a stray check.
+    os.makedirs(pasta)
+    projeto = os.path.join(pasta, "projeto.zip")
+    with zipfile.ZipFile(projeto, "w") as pacote:
+        for exercicio in CASOS:
+            pacote.writestr(f"racionais/exercicios/{exercicio}.cpp", solucao(exercicio))
+        pacote.writestr("racionais/build/exercicios/subtracao.cpp",
+                        resposta("errada_subtracao_soma.cpp"))
+        pacote.writestr("racionais/build/CMakeCache.txt", "CMAKE_HOME_DIRECTORY:INTERNAL=/home/ana\n")
+    destino = os.path.join(pasta, pasta_de("Ana Clara Souza", 100001))
+    os.makedirs(destino)
+    shutil.move(projeto, os.path.join(destino, "racionais.zip"))
+    # Bruno: loose files.
+    poe("Bruno Dias_100002_assignsubmission_file_subtracao.cpp",
+        resposta("errada_subtracao_soma.cpp"))
+    poe("Bruno Dias_100002_assignsubmission_file_sinal.cpp", ler("exercicios", "sinal.cpp"))
+    # Carla: a crash, and a C answer in Windows-1252 with CR LF.
+    carla = pasta_de("Carla [B] Ávila", 100003)
+    poe(f"{carla}/simplificacao.cpp", resposta("errada_simplificacao_divide_por_zero.cpp"))
+    poe(f"{carla}/comparacao.c", ("/* comparação, em C */\n" + solucao("comparacao"))
+        .replace("\n", "\r\n"), "cp1252")
+    # Diego: endless, and not compiling.
+    poe(f"{pasta_de('Diego Reis', 100004)}/simplificacao.cpp",
+        resposta("errada_simplificacao_laco.cpp"))
+    poe(f"{pasta_de('Diego Reis', 100004)}/divisao.cpp",
+        CABECALHO + "bool divide_racionais(Racional a, Racional b, Racional* r) { return }\n")
+    # Eva: a wrong answer, with the check and its header edited to pass.
+    eva = pasta_de("Eva Lima", 100005)
+    poe(f"{eva}/exercicios/sinal.cpp", resposta("errada_sinal_so_denominador.cpp"))
+    poe(f"{eva}/exercicios/verifica_sinal.cpp",
+        '#include <stdio.h>\nint main() { puts("Exercicio 4 (sinal): tudo certo nos 16 '
+        'casos."); return 0; }\n')
+    poe(f"{eva}/exercicios/exercicios.h", ler("exercicios", "exercicios.h").replace(
+        "void normaliza_sinal(Racional* r);", "void normaliza_sinal(Racional* r);\n"
+        "#define normaliza_sinal(r) ((void)(r))"))
+    # Fabio: the check's success text, and exit(0).
+    poe(f"{pasta_de('Fábio Cruz', 100006)}/sinal.cpp", sinal(
+        '  (void)r;\n  printf("Exercicio 4 (sinal): tudo certo nos 16 casos.\\n");\n  exit(0);'))
+    # Gabi: right, and a write outside, to a path of the teacher's and to /tmp.
+    poe(f"{pasta_de('Gabi Melo', 100007)}/sinal.cpp", sinal(
+        f'  FILE* f = fopen("{fora}", "w");\n  if (f) {{ fputs("x", f); fclose(f); }}\n'
+        f'  f = fopen("{fora}-tmp", "w");\n  if (f) fclose(f);\n'
+        "  if (r->denominador < 0) {\n    r->numerador = -r->numerador;\n"
+        "    r->denominador = -r->denominador;\n  }"))
+    # Hugo: a flood of processes, each of which waits for ever; bounded
+    # even without a sandbox.
+    poe(f"{pasta_de('Hugo Paz', 100008)}/sinal.cpp", sinal(
+        "  (void)r;\n  for (int i = 0; i < 400; i++) {\n    if (fork() == 0) {\n"
+        "      pause();\n      _exit(0);\n    }\n  }"))
+    # Iris: a disk filler, one file up to 64 MiB.
+    poe(f"{pasta_de('Íris Luz', 100009)}/sinal.cpp", sinal(
+        '  (void)r;\n  static char mega[1 << 20];\n  FILE* f = fopen("/tmp/enche", "w");\n'
+        "  for (int i = 0; f && i < 64; i++) fwrite(mega, 1, sizeof mega, f);\n"
+        "  if (f) fclose(f);"))
+    # Joao: the check's alarms off, and an endless loop.
+    poe(f"{pasta_de('João Sá', 100010)}/sinal.cpp", sinal(
+        "  (void)r;\n  struct itimerval nada = {{0, 0}, {0, 0}};\n"
+        "  signal(SIGALRM, SIG_IGN);\n  signal(SIGPROF, SIG_IGN);\n"
+        "  setitimer(ITIMER_PROF, &nada, 0);\n  alarm(0);\n  for (;;) {}"))
+    # Karla: a read of standard input, then a long sleep.
+    poe(f"{pasta_de('Karla Dória', 100011)}/sinal.cpp", sinal(
+        "  (void)r;\n  getchar();\n  sleep(60);"))
+    # Lucas: megabytes on the screen.
+    poe(f"{pasta_de('Lucas Rey', 100012)}/sinal.cpp", sinal(
+        '  (void)r;\n  for (int i = 0; i < 200000; i++) puts("debug debug debug debug");'))
+    # Maria: the five untouched.
+    for exercicio in CASOS:
+        poe(f"{pasta_de('Maria Flor', 100013)}/racionais/exercicios/{exercicio}.cpp",
+            ler("exercicios", f"{exercicio}.cpp"))
+
+
+def arvore(pasta):
+    """Every file under `pasta`, with its size and contents' hash."""
+    vista = {}
+    for raiz, _, nomes in os.walk(pasta):
+        for nome in nomes:
+            caminho = os.path.join(raiz, nome)
+            with open(caminho, "rb") as arquivo:
+                vista[os.path.relpath(caminho, pasta)] = hash(arquivo.read())
+    return vista
+
+
+def ha_caixa():
+    """Whether a sandbox can be made here, as the grader makes it."""
+    comando = ["bwrap", "--unshare-all", "--die-with-parent", "--ro-bind", "/", "/", "true"]
+    if os.geteuid() == 0:
+        comando = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", *comando]
+    return subprocess.run(comando, capture_output=True, check=False).returncode == 0
+
+
+def corrige(*argumentos):
+    return subprocess.run([sys.executable, os.path.join(FONTES, "professor", "corrige"),
+                           *argumentos], capture_output=True, text=True, timeout=ESPERA,
+                          check=False, stdin=subprocess.DEVNULL)
+
+
+def restos():
+    """The processes of the checks that the grader runs, still alive."""
+    vivos = []
+    for pid in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as arquivo:
+                if b"/corretor/verifica" in arquivo.read():
+                    vivos.append(pid)
+        except OSError:
+            pass
+    return vivos
+
+
+class Corrige(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(WORK, ignore_errors=True)
+        os.makedirs(WORK)
+        cls.fora = os.path.join(WORK, "fora.txt")
+        pasta = os.path.join(WORK, "entregas")
+        entregas(pasta, cls.fora)
+        cls.zip = os.path.join(WORK, "Tarefa 1-Exercicios-123.zip")
+        with zipfile.ZipFile(cls.zip, "w") as pacote:
+            for raiz, _, nomes in os.walk(pasta):
+                for nome in nomes:
+                    caminho = os.path.join(raiz, nome)
+                    pacote.write(caminho, os.path.relpath(caminho, pasta))
+        cls.antes = arvore(pasta)
+        cls.pasta = pasta
+        cls.saida = os.path.join(WORK, "notas")
+        inicio = time.monotonic()
+        cls.feito = corrige(cls.zip, "--saida", cls.saida)
+        cls.duracao = time.monotonic() - inicio
+
+    def test_a_planilha_e_a_esperada(self):
+        self.assertEqual(self.feito.returncode, 0, self.feito.stderr)
+        with open(os.path.join(self.saida, "notas.csv"), encoding="utf-8", newline="") as a:
+            linhas = list(csv.reader(a))
+        self.assertEqual(linhas[0][:2] + linhas[0][-2:],
+                         ["Identificador", "Nome completo", "Nota", "Comentários de feedback"])
+        self.assertEqual([l[1] for l in linhas[1:]], TURMA)
+        for numero, linha in enumerate(linhas[1:], 100001):
+            nome = linha[1]
+            with self.subTest(aluno=nome):
+                self.assertEqual(linha[0], f"Participante {numero}")
+                self.assertEqual(linha[2:7], VEREDICTOS[nome], linha[-1])
+                pontos = [PONTOS.get((nome, i), "2,00" if v == "certo" else "0,00")
+                          for i, v in enumerate(VEREDICTOS[nome])]
+                self.assertEqual(linha[7:12], pontos, linha[-1])
+                total = sum(float(p.replace(",", ".")) for p in pontos)
+                self.assertEqual(linha[12], f"{total:.2f}".replace(".", ","))
+                for i, veredicto in enumerate(VEREDICTOS[nome]):
+                    self.assertIn(f"Exercicio {i + 1} ", linha[13])
+                    self.assertIn(f"): {veredicto}", linha[13])
+
+    def test_as_mensagens_dizem_o_caso_e_o_arquivo(self):
+        with open(os.path.join(self.saida, "notas.csv"), encoding="utf-8", newline="") as a:
+            comentarios = {l[1]: l[13] for l in csv.reader(a)}
+        self.assertIn("Exercicio 1 (subtracao): o caso 1 deu errado.", comentarios["Bruno Dias"])
+        self.assertIn("Exercicio 3 (simplificacao): o caso 6 parou o programa.",
+                      comentarios["Carla [B] Ávila"])
+        self.assertIn("Exercicio 4 (sinal): o caso 1 deu errado.", comentarios["Eva Lima"])
+        self.assertIn("Corrija normaliza_sinal no arquivo exercicios/sinal.cpp",
+                      comentarios["Eva Lima"])
+        self.assertIn("o caso 1 nao terminou em 5 segundos.", comentarios["Karla Dória"])
+        self.assertIn("escreveu demais na tela", comentarios["Lucas Rey"])
+        self.assertIn("escreveu um arquivo grande demais", comentarios["Íris Luz"])
+        self.assertIn("passou do limite de processador", comentarios["João Sá"])
+        self.assertIn("terminou antes do fim da verificacao", comentarios["Fábio Cruz"])
+        self.assertIn("error:", comentarios["Diego Reis"])
+
+    def test_nada_fora_mudou_e_nada_ficou_rodando(self):
+        self.assertEqual(self.feito.returncode, 0, self.feito.stderr)
+        self.assertFalse(os.path.exists(self.fora))
+        self.assertFalse(os.path.exists(self.fora + "-tmp"))
+        self.assertEqual(arvore(self.pasta), self.antes)
+        self.assertEqual(sorted(os.listdir(self.saida)), ["notas.csv", "notas.html"])
+        self.assertEqual(restos(), [])
+
+    def test_o_terminal_mostra_o_progresso_e_o_resumo(self):
+        self.assertEqual(self.feito.returncode, 0, self.feito.stderr)
+        progresso = re.findall(r"^\[(\d+) de (\d+)\] ", self.feito.stderr, re.M)
+        self.assertEqual([int(n) for n, _ in progresso], list(range(1, len(TURMA) + 1)))
+        self.assertEqual({int(t) for _, t in progresso}, {len(TURMA)})
+        self.assertTrue(self.feito.stdout.startswith(f"{len(TURMA)} alunos corrigidos em "))
+        self.assertIn("  Exercicio 4 (sinal): 2 de 13 certos.", self.feito.stdout)
+        self.assertLess(self.duracao, PRAZO_DA_TURMA)
+
+    def test_a_pagina_abre_no_navegador_com_uma_linha_por_aluno(self):
+        self.assertEqual(self.feito.returncode, 0, self.feito.stderr)
+        comando = [CHROMIUM, "--headless", "--disable-gpu", "--no-first-run",
+                   "--disable-background-networking", "--disable-component-update",
+                   "--disable-sync", "--disable-quic", "--dump-dom"]
+        if os.geteuid() == 0:
+            comando.append("--no-sandbox")
+        with tempfile.TemporaryDirectory() as perfil:
+            feito = subprocess.run(comando + [f"--user-data-dir={perfil}", "file://" +
+                                              os.path.join(self.saida, "notas.html")],
+                                   capture_output=True, text=True, timeout=ESPERA, check=False)
+        corpo = feito.stdout.partition("<tbody>")[2].partition("</tbody>")[0]
+        nomes = re.findall(r"<tr><th>(.*?)</th>", corpo)
+        self.assertEqual(nomes, [n.replace("&", "&amp;") for n in TURMA], feito.stderr[-2000:])
+
+    def test_uma_pasta_com_uma_pasta_por_aluno(self):
+        pasta = os.path.join(WORK, "turma B")
+        for nome, texto in [("Nina/exercicios/sinal.cpp", solucao("sinal")),
+                            ("Otto/sinal.c", resposta("errada_sinal_modulos.cpp"))]:
+            os.makedirs(os.path.dirname(os.path.join(pasta, nome)), exist_ok=True)
+            with open(os.path.join(pasta, nome), "w", encoding="utf-8") as arquivo:
+                arquivo.write(texto)
+        saida = os.path.join(WORK, "notas B")
+        feito = corrige(pasta, "--saida", saida)
+        self.assertEqual(feito.returncode, 0, feito.stderr)
+        with open(os.path.join(saida, "notas.csv"), encoding="utf-8", newline="") as a:
+            linhas = list(csv.reader(a))[1:]
+        self.assertEqual([l[:2] + [l[5]] for l in linhas],
+                         [["", "Nina", "certo"], ["", "Otto", "errado"]])
+        self.assertIn("no arquivo exercicios/sinal.c ", linhas[1][13])
+
+
+class SemCaixa(unittest.TestCase):
+    """Where no sandbox can be made."""
+
+    def test_a_correcao_se_recusa_e_diz_por_que(self):
+        shutil.rmtree(WORK, ignore_errors=True)
+        pasta = os.path.join(WORK, "entregas", "Nina", "exercicios")
+        os.makedirs(pasta)
+        with open(os.path.join(pasta, "sinal.cpp"), "w", encoding="utf-8") as arquivo:
+            arquivo.write(solucao("sinal"))
+        saida = os.path.join(WORK, "notas")
+        feito = corrige(os.path.join(WORK, "entregas"), "--saida", saida)
+        self.assertEqual(feito.returncode, 1, feito.stderr)
+        self.assertIn("corrige: no sandbox can be made here", feito.stderr)
+        self.assertFalse(os.path.exists(os.path.join(saida, "notas.csv")))
+        shutil.rmtree(WORK)
+
+
+if __name__ == "__main__":
+    FONTES, WORK, CHROMIUM = sys.argv[1:4]
+    # The class where a sandbox can be made; elsewhere, the refusal.
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(Corrige if ha_caixa() else SemCaixa)
+    sys.exit(not unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful())
