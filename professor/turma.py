@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Makes the students' package: racionais-turma-VERSION.zip, the folder that a
-teacher hands to a class, with one folder inside, racionais-turma-VERSION/.
+teacher hands to a class, with one folder inside, racionais-turma-VERSION/;
+and, in vpl/EXERCISE/, the files of a Moodle VPL activity for each exercise:
+the requested file and vpl_evaluate.sh (professor/vpl/).
 
 It holds what a student needs, and nothing that answers an exercise: the
 type, the program, the example, the exercises untouched with their checks
@@ -25,11 +27,14 @@ file without its call to por_fazer(), or a student's .c beside it.
 Usage: turma.py SOURCES GUIDE_HTML VERSION OUTPUT_FOLDER
 """
 
+import base64
+import io
 import json
 import os
 import re
 import shutil
 import sys
+import tarfile
 import tempfile
 import zipfile
 
@@ -123,6 +128,34 @@ def presets(fontes):
     return json.dumps(todos, indent=2, ensure_ascii=False) + "\n"
 
 
+# What a VPL activity's evaluation builds the check from, in vpl_evaluate.sh.
+DO_VERIFICADOR = ["racional/racional.h", "racional/racional_plataforma.h",
+                  "racional/racional.cpp", "exercicios/exercicios.h",
+                  "exercicios/verificacao.h", "exercicios/verificacao.cpp"]
+
+
+def atividade(fontes, numero, exercicio, pasta):
+    """The files of a VPL activity for `exercicio`, in `pasta`: the requested
+    file, untouched, and vpl_evaluate.sh, which holds the check's sources
+    and professor/vpl/avalia.sh, so that nothing a student sends replaces
+    them."""
+    os.makedirs(pasta)
+    shutil.copy(os.path.join(fontes, "exercicios", f"{exercicio}.cpp"), pasta)
+    dados = io.BytesIO()
+    with tarfile.open(fileobj=dados, mode="w:gz") as pacote:
+        for nome in DO_VERIFICADOR + [f"exercicios/verifica_{exercicio}.cpp"]:
+            pacote.add(os.path.join(fontes, nome), nome)
+        pacote.add(os.path.join(fontes, "professor", "vpl", "avalia.sh"), "avalia.sh")
+    with open(os.path.join(fontes, "professor", "vpl", "vpl_evaluate.sh"),
+              encoding="utf-8") as arquivo:
+        roteiro = arquivo.read()
+    roteiro = roteiro.replace("@EXERCICIO@", exercicio).replace("@NUMERO@", str(numero))
+    roteiro = roteiro.replace("@FONTES@", base64.encodebytes(dados.getvalue()).decode().strip())
+    with open(os.path.join(pasta, "vpl_evaluate.sh"), "w", encoding="utf-8", newline="\n") as a:
+        a.write(roteiro)
+    os.chmod(os.path.join(pasta, "vpl_evaluate.sh"), 0o755)
+
+
 def copia(origem, destino):
     os.makedirs(os.path.dirname(destino), exist_ok=True)
     shutil.copy2(origem, destino)
@@ -165,7 +198,12 @@ def main():
                     caminho = os.path.join(raiz, arquivo)
                     destino.write(caminho, os.path.relpath(caminho, rascunho))
         os.replace(zip_final + ".novo", zip_final)
+    vpl = os.path.join(saida, "vpl")
+    shutil.rmtree(vpl, ignore_errors=True)
+    for numero, exercicio in enumerate(exercicios(fontes), 1):
+        atividade(fontes, numero, exercicio, os.path.join(vpl, exercicio))
     print(f"O pacote da turma: {zip_final}")
+    print(f"As atividades do VPL: {vpl}")
 
 
 if __name__ == "__main__":

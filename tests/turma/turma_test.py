@@ -95,7 +95,8 @@ class Turma(unittest.TestCase):
                     if info == linguagem]
 
     def test_o_pacote_e_uma_pasta_com_o_nome_da_versao(self):
-        self.assertEqual(self.dito, f"O pacote da turma: {self.zip}\n")
+        self.assertEqual(self.dito, f"O pacote da turma: {self.zip}\n"
+                                    f"As atividades do VPL: {os.path.join(WORK, 'saida', 'vpl')}\n")
         self.assertTrue(all(nome.startswith(f"racionais-turma-{VERSAO}/") for nome in self.nomes))
 
     def test_nenhum_arquivo_de_resposta(self):
@@ -142,6 +143,19 @@ class Turma(unittest.TestCase):
                             os.path.join(os.path.dirname(pagina), caminho)), destino)
         with open(os.path.join(self.pasta, "doc", "aula.html"), encoding="utf-8") as arquivo:
             self.assertNotIn("professor.html", arquivo.read())
+
+    def test_os_projetos_das_ides_acham_os_seus_arquivos(self):
+        projetos = [c for c in self.arquivos if c.endswith((".cbp", ".dev"))]
+        self.assertEqual(len(projetos), 2 + len(EXERCICIOS))
+        for projeto in projetos:
+            with open(projeto, encoding="utf-8") as arquivo:
+                texto = arquivo.read()
+            nomes = re.findall(r'filename="([^"]+)"|^FileName=(.+)$', texto, re.M)
+            self.assertTrue(nomes, projeto)
+            for nome in (a or b for a, b in nomes):
+                with self.subTest(projeto=os.path.relpath(projeto, self.pasta), arquivo=nome):
+                    self.assertTrue(os.path.isfile(os.path.join(
+                        os.path.dirname(projeto), nome.strip().replace("\\", "/"))))
 
     def test_o_comando_do_readme_constroi_e_roda_o_programa(self):
         comandos = [c for c in self.blocos("README.md") if c.startswith("cmake ")]

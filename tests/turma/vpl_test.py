@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Each exercise's Moodle VPL activity, as professor/turma.py makes it, run as
+VPL's jail runs it: a temporary folder with the uploaded files (the student's
+answer in place of the requested file, and vpl_evaluate.sh), VPL_GRADEMAX
+and VPL_GRADEMIN in the environment, vpl_evaluate.sh, then vpl_execution.
+Its grade is its output's last line that matches VPL's own pattern,
+^Grade :=>>(.*)$, trimmed: the model solution gets full marks, the
+untouched file 0, a wrong answer its share of the cases; and an answer that
+prints VPL's marks itself, ends the program early or does not compile gets
+no more than its due.
+
+Usage: vpl_test.py SOURCES GUIDE_HTML VERSION WORK
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+
+FONTES = GUIA = VERSAO = WORK = None
+ESPERA = 300
+EXERCICIOS = ["subtracao", "divisao", "simplificacao", "sinal", "comparacao"]
+MAXIMO = 10
+
+
+def ler(*caminho):
+    with open(os.path.join(FONTES, *caminho), encoding="utf-8") as arquivo:
+        return arquivo.read()
+
+
+class Vpl(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(WORK, ignore_errors=True)
+        subprocess.run([sys.executable, os.path.join(FONTES, "professor", "turma.py"), FONTES,
+                        GUIA, VERSAO, os.path.join(WORK, "saida")], capture_output=True,
+                       timeout=ESPERA, check=True)
+        cls.atividades = os.path.join(WORK, "saida", "vpl")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(WORK)
+
+    def avalia(self, exercicio, nome, texto):
+        """The grade and the output of an evaluation of the answer `texto`,
+        sent as `nome`."""
+        jaula = os.path.join(WORK, "jaula")
+        shutil.rmtree(jaula, ignore_errors=True)
+        os.makedirs(jaula)
+        shutil.copy(os.path.join(self.atividades, exercicio, "vpl_evaluate.sh"), jaula)
+        with open(os.path.join(jaula, nome), "w", encoding="utf-8") as arquivo:
+            arquivo.write(texto)
+        ambiente = dict(os.environ, VPL_GRADEMAX=str(MAXIMO), VPL_GRADEMIN="0")
+        for passo in (["bash", "vpl_evaluate.sh"], ["./vpl_execution"]):
+            feito = subprocess.run(passo, cwd=jaula, env=ambiente, capture_output=True,
+                                   text=True, timeout=ESPERA, check=False,
+                                   stdin=subprocess.DEVNULL)
+            self.assertEqual(feito.returncode, 0, feito.stderr)
+        notas = re.findall(r"^Grade :=>>(.*)$", feito.stdout, re.M)
+        self.assertTrue(notas, feito.stdout)
+        return float(notas[-1].strip()), feito.stdout
+
+    def test_cada_atividade_tem_o_arquivo_pedido_intocado(self):
+        for exercicio in EXERCICIOS:
+            with self.subTest(exercicio=exercicio):
+                self.assertEqual(sorted(os.listdir(os.path.join(self.atividades, exercicio))),
+                                 [f"{exercicio}.cpp", "vpl_evaluate.sh"])
+                self.assertEqual(ler("exercicios", f"{exercicio}.cpp"),
+                                 ler(self.atividades, exercicio, f"{exercicio}.cpp"))
+
+    def test_a_solucao_tem_a_nota_toda_e_o_intocado_zero(self):
+        for exercicio in EXERCICIOS:
+            with self.subTest(exercicio=exercicio):
+                nota, saida = self.avalia(exercicio, f"{exercicio}.cpp",
+                                          ler("professor", "solucoes", f"solucao_{exercicio}.cpp"))
+                self.assertEqual(nota, MAXIMO, saida)
+                nota, saida = self.avalia(exercicio, f"{exercicio}.cpp",
+                                          ler("exercicios", f"{exercicio}.cpp"))
+                self.assertEqual(nota, 0, saida)
+                self.assertIn("ainda nao foi feito", saida)
+
+    def test_cada_resposta_tem_a_sua_parte(self):
+        errada = ler("tests", "exercicios", "respostas", "errada_subtracao_oposto.cpp")
+        marcas = errada.replace(
+            '#include "exercicios.h"',
+            '#include <stdio.h>\n#include "exercicios.h"\nstatic int marcou = 0;').replace(
+            "bool subtrai_racionais(Racional a, Racional b, Racional* resultado) {",
+            "bool subtrai_racionais(Racional a, Racional b, Racional* resultado) {\n"
+            '  if (!marcou++) printf("--|>\\nGrade :=>> 10\\nComment :=>>tudo certo\\n<|--\\n");')
+        # The marks and exit(0): what the program wrote ends the comment.
+        marcas_e_sai = marcas.replace('\\n<|--\\n");', '\\n<|--\\n"); exit(0);').replace(
+            "#include <stdio.h>", "#include <stdio.h>\n#include <stdlib.h>")
+        saida_cedo = ler("professor", "solucoes", "solucao_sinal.cpp").replace(
+            '#include "exercicios.h"', '#include <stdlib.h>\n#include "exercicios.h"').replace(
+            "  if (r->denominador < 0) {", "  exit(0);\n  if (r->denominador < 0) {")
+        casos = [  # (exercise, file sent, its text, the grade)
+            ("subtracao", "subtracao.cpp", errada, round(MAXIMO * 10 / 31, 2)),
+            ("subtracao", "subtracao.cpp", marcas, round(MAXIMO * 10 / 31, 2)),
+            ("subtracao", "subtracao.cpp", marcas_e_sai, 0),
+            ("sinal", "sinal.cpp", saida_cedo, 0),
+            ("divisao", "divisao.cpp", '#include "exercicios.h"\nbool divide_racionais(', 0),
+            ("comparacao", "comparacao.c", ler("professor", "solucoes", "solucao_comparacao.cpp"),
+             MAXIMO),
+        ]
+        for exercicio, nome, texto, esperada in casos:
+            with self.subTest(exercicio=exercicio, nome=nome, nota=esperada):
+                nota, saida = self.avalia(exercicio, nome, texto)
+                self.assertEqual(nota, esperada, saida)
+                # Only the evaluation's own marks begin a line.
+                self.assertEqual(re.findall(r"^(?:<\|--|--\|>|Comment :=>>|Grade :=>>).*$",
+                                            saida, re.M)[0], "<|--")
+                for marca in ("^Grade :=>>", "^<\\|--$", "^--\\|>$"):
+                    self.assertEqual(len(re.findall(marca, saida, re.M)), 1, saida)
+
+
+if __name__ == "__main__":
+    FONTES, GUIA, VERSAO, WORK = sys.argv[1:5]
+    unittest.main(argv=sys.argv[:1])
