@@ -327,7 +327,8 @@ class SemCaixa(unittest.TestCase):
         saida = os.path.join(WORK, "notas")
         feito = corrige(os.path.join(WORK, "entregas"), "--saida", saida)
         self.assertEqual(feito.returncode, 1, feito.stderr)
-        self.assertIn("corrige: no sandbox can be made here", feito.stderr)
+        self.assertIn("corrige: aqui nao ha como montar a caixa onde as respostas rodam",
+                      feito.stderr)
         self.assertFalse(os.path.exists(os.path.join(saida, "notas.csv")))
         shutil.rmtree(WORK)
 
