@@ -23,8 +23,9 @@ comenta() {
   echo "--|>"
 }
 
+# A nota, com ponto, como o VPL a le, em qualquer lingua do sistema.
 nota() {
-  awk -v min="$minimo" -v max="$maximo" -v certos="$1" -v casos="$2" \
+  LC_ALL=C awk -v min="$minimo" -v max="$maximo" -v certos="$1" -v casos="$2" \
     'BEGIN { printf "%.2f\n", min + (max - min) * (casos > 0 ? certos / casos : 0) }'
 }
 
