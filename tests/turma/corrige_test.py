@@ -300,7 +300,7 @@ class Corrige(unittest.TestCase):
 
     def test_uma_pasta_com_uma_pasta_por_aluno(self):
         pasta = os.path.join(WORK, "turma B")
-        for nome, texto in [("Nina/exercicios/sinal.cpp", solucao("sinal")),
+        for nome, texto in [("Nina/exercicios/Sinal.CPP", solucao("sinal")),
                             ("Otto/sinal.c", resposta("errada_sinal_modulos.cpp"))]:
             os.makedirs(os.path.dirname(os.path.join(pasta, nome)), exist_ok=True)
             with open(os.path.join(pasta, nome), "w", encoding="utf-8") as arquivo:
