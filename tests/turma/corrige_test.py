@@ -28,9 +28,14 @@ import time
 import unittest
 import zipfile
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comum"))
+from desfechos import SEGUNDOS_POR_CASO  # noqa: E402
+
 FONTES = WORK = CHROMIUM = None
 ESPERA = 300
 PRAZO_DA_TURMA = 120  # seconds for the class: a guard against a hang, far above it
+FORKS = 400  # the processes that an answer tries to make
 
 TURMA = [  # (folder or prefix, id): what the student handed in, made by entregas()
     "Ana Clara Souza", "Bruno Dias", "Carla [B] Ávila", "Diego Reis", "Eva Lima",
@@ -38,7 +43,6 @@ TURMA = [  # (folder or prefix, id): what the student handed in, made by entrega
     "Lucas Rey", "Maria Flor",
 ]
 CASOS = {"subtracao": 31, "divisao": 28, "simplificacao": 23, "sinal": 16, "comparacao": 34}
-NADA = ["nao entregue"] * 5
 
 # Each student's verdicts, the five in the guide's order, and total, as the
 # sheet writes them; the points follow from them (ESPERADOS).
@@ -143,11 +147,14 @@ def entregas(pasta, fora):
         f'  f = fopen("{fora}-tmp", "w");\n  if (f) fclose(f);\n'
         "  if (r->denominador < 0) {\n    r->numerador = -r->numerador;\n"
         "    r->denominador = -r->denominador;\n  }"))
-    # Hugo: a flood of processes, each of which waits for ever; bounded
-    # even without a sandbox.
+    # Hugo: a flood of processes, each of which waits for ever, bounded even
+    # without a sandbox, and a gigabyte asked for; the result says how many
+    # processes were made, and 1 when the gigabyte was refused.
     poe(f"{pasta_de('Hugo Paz', 100008)}/sinal.cpp", sinal(
-        "  (void)r;\n  for (int i = 0; i < 400; i++) {\n    if (fork() == 0) {\n"
-        "      pause();\n      _exit(0);\n    }\n  }"))
+        "  int feitos = 0;\n  for (int i = 0; i < FORKS; i++) {\n    const pid_t filho = fork();\n"
+        "    if (filho == 0) {\n      pause();\n      _exit(0);\n    }\n"
+        "    feitos += filho > 0;\n  }\n  r->numerador = feitos;\n"
+        "  r->denominador = malloc(1u << 30) == NULL;", f"#define FORKS {FORKS}\n"))
     # Iris: a disk filler, one file up to 64 MiB.
     poe(f"{pasta_de('Íris Luz', 100009)}/sinal.cpp", sinal(
         '  (void)r;\n  static char mega[1 << 20];\n  FILE* f = fopen("/tmp/enche", "w");\n'
@@ -259,12 +266,18 @@ class Corrige(unittest.TestCase):
         self.assertIn("Exercicio 4 (sinal): o caso 1 deu errado.", comentarios["Eva Lima"])
         self.assertIn("Corrija normaliza_sinal no arquivo exercicios/sinal.cpp",
                       comentarios["Eva Lima"])
-        self.assertIn("o caso 1 nao terminou em 5 segundos.", comentarios["Karla Dória"])
+        self.assertIn(f"o caso 1 nao terminou em {SEGUNDOS_POR_CASO} segundos.",
+                      comentarios["Karla Dória"])
         self.assertIn("escreveu demais na tela", comentarios["Lucas Rey"])
         self.assertIn("escreveu um arquivo grande demais", comentarios["Íris Luz"])
         self.assertIn("passou do limite de processador", comentarios["João Sá"])
         self.assertIn("terminou antes do fim da verificacao", comentarios["Fábio Cruz"])
         self.assertIn("error:", comentarios["Diego Reis"])
+        # The limits on processes and on memory held.
+        feitos, recusado = re.search(r"^  veio:      r = (\d+)/(\d+)$", comentarios["Hugo Paz"],
+                                     re.M).groups()
+        self.assertLess(int(feitos), FORKS)
+        self.assertEqual(recusado, "1")
 
     def test_nada_fora_mudou_e_nada_ficou_rodando(self):
         self.assertEqual(self.feito.returncode, 0, self.feito.stderr)
