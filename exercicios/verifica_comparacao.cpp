@@ -10,24 +10,17 @@
  *   iguais    o mesmo valor escrito de outro jeito, com outros sinais, com
  *             os mesmos campos; denominadores iguais, os dois positivos ou os
  *             dois negativos;
- *   volta     produtos cruzados e dos denominadores que passam de 32 bits;
+ *   volta     produtos cruzados e dos denominadores que passam de 32 bits,
+ *             e produtos perto de 2^62 de sinais opostos;
  *   alem de 2^53  valores tao proximos que um double os confunde;
  *   -2^31     em cada campo, e nos dois de um lado. */
 
 #include <limits.h>
-#include <stdio.h>
 
 #include "verificacao.h"
 
 int main() {
-  struct Caso {
-    Racional a;
-    Racional b;
-    int esperado;
-    const char* nota;
-    const char* dica;
-  };
-  const Caso casos[] = {
+  const Comparacao casos[] = {
       {{1, 2}, {3, 4}, 1, "pequenos: a fica abaixo", NULL},
       {{3, 4}, {1, 2}, 0, "pequenos: a fica acima", NULL},
       {{1, 2},
@@ -122,30 +115,19 @@ int main() {
        NULL},
       {{INT_MIN, 3}, {INT_MIN, 2}, 0, "-2^31 nos dois numeradores", NULL},
       {{1, 2}, {1, 2}, 0, "iguais: os mesmos campos", NULL},
+      {{INT_MIN, INT_MIN},
+       {INT_MAX, INT_MIN},
+       0,
+       "volta: produtos cruzados perto de 2^62, de sinais opostos",
+       NULL},
+      {{INT_MAX, INT_MIN},
+       {INT_MIN, INT_MIN},
+       1,
+       "volta: os mesmos, do outro lado; um produto deles nao cabe",
+       NULL},
   };
   const Exercicio exercicio = {5, "comparacao", "racional_menor",
                                "exercicios/comparacao.cpp", NULL};
-  Verificacao v =
-      comeca_verificacao(&exercicio, sizeof casos / sizeof casos[0]);
-  for (size_t i = 0; i < sizeof casos / sizeof casos[0]; ++i) {
-    const Caso& caso = casos[i];
-    char a[TAMANHO_DO_TEXTO];
-    char b[TAMANHO_DO_TEXTO];
-    char chamada[256];
-    char esperado[32];
-    char veio[32];
-    inicial(a, caso.a);
-    inicial(b, caso.b);
-    snprintf(chamada, sizeof chamada,
-             "Racional a = %s, b = %s;\nint menor = racional_menor(a, b);", a,
-             b);
-    comeca_caso(&v, caso.nota, chamada);
-    const int menor = chama_comparacao(racional_menor, caso.a, caso.b);
-    snprintf(esperado, sizeof esperado, "menor = %d", caso.esperado);
-    snprintf(veio, sizeof veio, "menor = %d", menor);
-    if (!confere_caso(&v, esperado, veio, caso.dica)) {
-      break;
-    }
-  }
-  return termina_verificacao(&v);
+  return verifica_comparacoes(&exercicio, racional_menor, casos,
+                              sizeof casos / sizeof casos[0]);
 }

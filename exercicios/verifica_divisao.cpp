@@ -6,7 +6,8 @@
  * nome da sua:
  *   pequenos  valores pequenos;
  *   sinais    cada campo negativo, os dois denominadores, todos;
- *   zeros     o dividendo 0; o divisor 0, recusado, com o denominador
+ *   zeros     o dividendo 0, tambem com um denominador exato que nao
+ *             cabe; o divisor 0, recusado, com o denominador
  *             positivo, negativo ou 0; um denominador 0, que a divisao aceita;
  *   iguais    operandos iguais (nada se simplifica), opostos, e o mesmo
  *             valor com outros sinais;
@@ -175,6 +176,12 @@ int main() {
        false,
        "-2^31 no denominador de a: o denominador exato, 2^31, nao cabe",
        DICA_64_BITS},
+      {{0, INT_MAX},
+       {3, 5},
+       {0, 2147483645},
+       false,
+       "zeros: o dividendo 0, mas o denominador exato nao cabe",
+       NULL},
   };
   const Exercicio exercicio = {2, "divisao", "divide_racionais",
                                "exercicios/divisao.cpp", NULL};

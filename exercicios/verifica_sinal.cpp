@@ -3,9 +3,11 @@
  * O contrato recebe qualquer denominador que nao vale 0, menos -2^31 num
  * campo com o denominador negativo. Os casos cobrem cada classe de
  * entradas, e a nota de cada caso comeca pelo nome da sua:
- *   denominador negativo   com o numerador positivo, negativo, 0, oposto;
+ *   denominador negativo   com o numerador positivo, negativo, 0, oposto,
+ *                          e 1/-49, que um double nao leva de volta exato;
  *   denominador positivo   com o numerador positivo, negativo, 0: nada muda;
- *   limites   2^31 - 1 e -(2^31 - 1) em cada campo;
+ *   limites   2^31 - 1 e -(2^31 - 1) em cada campo, e campos cujo
+ *             produto passa de 32 bits;
  *   -2^31     no numerador, com o denominador positivo. */
 
 #include <limits.h>
@@ -54,6 +56,18 @@ int main() {
        "denominador positivo: -(2^31 - 1) no numerador",
        NULL},
       {{-1, -1}, {1, 1}, "denominador negativo: -1 nos dois campos", NULL},
+      {{65536, 32768},
+       {65536, 32768},
+       "denominador positivo: o produto dos campos, 2^31, nao cabe",
+       NULL},
+      {{-65536, -32768},
+       {65536, 32768},
+       "denominador negativo: o produto dos campos, 2^31, nao cabe",
+       NULL},
+      {{1, -49},
+       {-1, 49},
+       "denominador negativo: (1.0 / -49) * 49 num double nao da -1",
+       NULL},
   };
   const Exercicio exercicio = {4, "sinal", "normaliza_sinal",
                                "exercicios/sinal.cpp", NULL};

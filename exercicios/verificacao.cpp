@@ -43,12 +43,6 @@ void solta_caso();
 void encerra_vigia();
 void espera_se_a_janela_e_so_sua();
 
-/* O relato da correcao de uma turma (professor/corrige), quando ela o pede:
- * cada caso certo, e o fim. Tambem fica no fim do arquivo. */
-void relata_casos(int quantos);
-void relata_caso_certo(int caso);
-void relata_fim(int desfecho, int casos);
-
 /* O lixo que enche a pilha antes de cada chamada (veja verificacao.h), e o
  * seu valor num int32_t, como as mensagens o escrevem. */
 const unsigned char lixo = 0xA5;
@@ -59,10 +53,6 @@ const char* const valor_do_lixo = "-1515870811";
 enum { TAMANHO_DA_MENSAGEM = 2048 };
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 char mensagem_do_caso[TAMANHO_DA_MENSAGEM];
-/* O numero do caso em curso, para o relato do vigia. */
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-int numero_do_caso = 0;
-
 /* Acrescenta `texto` ao fim de `mensagem_do_caso`, cortando o que nao
  * couber. */
 void acrescenta(const char* texto) {
@@ -91,6 +81,8 @@ int por_fazer(void) {
   ++chamadas_por_fazer;
   return 0;
 }
+
+int vezes_por_fazer(void) { return chamadas_por_fazer; }
 
 /* O compilador passa o caminho como o recebeu: inteiro no CMake, relativo no
  * Prompt, so o nome no Dev-C++, que compila na pasta exercicios. A mensagem
@@ -132,14 +124,13 @@ const char* const DICA_MODULO =
 Verificacao comeca_verificacao(const Exercicio* exercicio, size_t quantos) {
   const Verificacao v = {exercicio, 0, CERTO};
   setvbuf(stdout, NULL, _IONBF, 0);
+  (void)quantos;
   prepara_vigia(exercicio);
-  relata_casos(static_cast<int>(quantos));
   return v;
 }
 
 void comeca_caso(Verificacao* v, const char* nota, const char* chamada) {
   ++v->casos;
-  numero_do_caso = v->casos;
   char linha[256];
   snprintf(linha, sizeof linha, "Exercicio %d (%s): o caso %d",
            v->exercicio->numero, v->exercicio->nome, v->casos);
@@ -159,7 +150,7 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio,
                   const char* dica) {
   solta_caso();
   const Exercicio* e = v->exercicio;
-  if (chamadas_por_fazer > 0) {
+  if (vezes_por_fazer() > 0) {
     printf(
         "Exercicio %d (%s): ainda nao foi feito.\n"
         "Escreva a funcao %s em %s,\n"
@@ -192,7 +183,6 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio,
     v->desfecho = ERRADO;
     return false;
   }
-  relata_caso_certo(v->casos);
   return true;
 }
 
@@ -202,7 +192,6 @@ int termina_verificacao(const Verificacao* v) {
     printf("Exercicio %d (%s): tudo certo nos %d casos.\n",
            v->exercicio->numero, v->exercicio->nome, v->casos);
   }
-  relata_fim(v->desfecho, v->casos);
   espera_se_a_janela_e_so_sua();
   return v->desfecho;
 }
@@ -262,6 +251,33 @@ int verifica_operacoes(const Exercicio* exercicio,
     texto(r, resultado);
     snprintf(veio, sizeof veio, "resultado = %s, devolveu = %s", r,
              devolveu ? "true" : "false");
+    if (!confere_caso(&v, esperado, veio, caso.dica)) {
+      break;
+    }
+  }
+  return termina_verificacao(&v);
+}
+
+int verifica_comparacoes(const Exercicio* exercicio,
+                         int (*funcao)(Racional, Racional),
+                         const Comparacao* casos, size_t quantos) {
+  Verificacao v = comeca_verificacao(exercicio, quantos);
+  for (size_t i = 0; i < quantos; ++i) {
+    const Comparacao& caso = casos[i];
+    char a[TAMANHO_DO_TEXTO];
+    char b[TAMANHO_DO_TEXTO];
+    char chamada[256];
+    char esperado[32];
+    char veio[32];
+    inicial(a, caso.a);
+    inicial(b, caso.b);
+    snprintf(chamada, sizeof chamada,
+             "Racional a = %s, b = %s;\nint menor = %s(a, b);", a, b,
+             exercicio->funcao);
+    comeca_caso(&v, caso.nota, chamada);
+    const int menor = chama_comparacao(funcao, caso.a, caso.b);
+    snprintf(esperado, sizeof esperado, "menor = %d", caso.esperado);
+    snprintf(veio, sizeof veio, "menor = %d", menor);
     if (!confere_caso(&v, esperado, veio, caso.dica)) {
       break;
     }
@@ -516,6 +532,32 @@ int desfecho_de(Fim fim) { return fim == PELO_SISTEMA ? PAROU : NAO_TERMINOU; }
 
 }  // namespace
 
+void termina_o_caso(Parada parada) {
+  switch (parada) {
+    case DIVISAO_POR_ZERO:
+      termina_pelo_vigia(divisao_por_zero, PELO_SISTEMA);
+      break;
+    case MEMORIA_INVALIDA:
+      termina_pelo_vigia(memoria_invalida, PELO_SISTEMA);
+      break;
+    case PILHA_ESGOTADA:
+      termina_pelo_vigia(pilha_esgotada, PELO_SISTEMA);
+      break;
+    case INSTRUCAO_INVALIDA:
+      termina_pelo_vigia(instrucao_invalida, PELO_SISTEMA);
+      break;
+    case ABORTADO:
+      termina_pelo_vigia(abortado, PELO_SISTEMA);
+      break;
+    case CONTAS_DEMAIS:
+      termina_pelo_vigia(contas_demais, PELAS_CONTAS);
+      break;
+    case ESPERA:
+      termina_pelo_vigia(espera, PELA_PAREDE);
+      break;
+  }
+}
+
 #if defined(_WIN32)
 
 /* No Windows: um filtro de excecoes do processo, e uma linha de execucao
@@ -718,18 +760,12 @@ void solta_caso() { InterlockedExchange(&caso_em_curso, 0); }
 
 void espera_se_a_janela_e_so_sua() { espera_tecla(); }
 
-/* A correcao de uma turma roda no Linux: no Windows, nao ha relato. */
-void relata_casos(int /*quantos*/) {}
-void relata_caso_certo(int /*caso*/) {}
-void relata_fim(int /*desfecho*/, int /*casos*/) {}
-
 }  // namespace
 
 #else
 
 /* No Linux e nos outros POSIX: sinais, uma pilha so para eles, setitimer
  * para as contas e alarm para a parede. */
-#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -761,7 +797,6 @@ void escreve_no_sistema(const char* texto) {
 
 void termina_pelo_vigia(const Queda& queda, Fim fim) {
   escreve_o_que_houve(queda, fim);
-  relata_fim(desfecho_de(fim), numero_do_caso);
   _exit(desfecho_de(fim));
 }
 
@@ -859,74 +894,6 @@ void encerra_vigia() { solta_caso(); }
 
 /* Fora do Windows, um programa aberto com dois cliques nao ganha janela. */
 void espera_se_a_janela_e_so_sua() {}
-
-/* O relato. A correcao de uma turma (professor/corrige) roda cada resposta
- * num verificador, e a nota vem do que ele relata, e nao do que ele escreve
- * na tela, onde a resposta tambem escreve o que quiser: um "tudo certo"
- * escrito por ela, ou um exit(0) no meio, nao conta. A correcao abre um canal
- * so para o relato e passa, em RACIONAL_RELATO, o seu descritor e uma senha
- * (algarismos hexadecimais) que cada linha repete: "certo N SENHA" para cada
- * caso certo e, no fim, "fim DESFECHO CASOS SENHA", depois de "casos QUANTOS
- * SENHA" no comeco. O verificador le e tira RACIONAL_RELATO do ambiente antes
- * do main, e antes do que o arquivo do aluno rodaria antes do main (um
- * construtor de prioridade comum), e o canal nao passa a outro programa. */
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-int canal_do_relato = -1;
-char senha_do_relato[65];
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-
-__attribute__((constructor(101))) void prepara_relato() {
-  const char* pedido = getenv("RACIONAL_RELATO");
-  if (pedido == NULL) {
-    return;
-  }
-  /* "CANAL SENHA": o numero do canal, um espaco, e a senha, em algarismos
-   * hexadecimais. */
-  char* depois = NULL;
-  const long canal = strtol(pedido, &depois, 10);
-  if (canal > 2 && canal < 1024 && *depois == ' ') {
-    const char* senha = depois + 1;
-    const size_t letras = strspn(senha, "0123456789abcdefABCDEF");
-    if (letras > 0 && letras < sizeof senha_do_relato &&
-        senha[letras] == '\0') {
-      canal_do_relato = static_cast<int>(canal);
-      memcpy(senha_do_relato, senha, letras + 1);
-      fcntl(canal_do_relato, F_SETFD, FD_CLOEXEC);
-    }
-  }
-  unsetenv("RACIONAL_RELATO");
-}
-
-void escreve_no_relato(const char* linha) {
-  size_t falta = strlen(linha);
-  while (canal_do_relato >= 0 && falta > 0) {
-    const ssize_t escrito = write(canal_do_relato, linha, falta);
-    if (escrito <= 0) {
-      return;
-    }
-    linha += escrito;
-    falta -= static_cast<size_t>(escrito);
-  }
-}
-
-void relata_casos(int quantos) {
-  char linha[128];
-  snprintf(linha, sizeof linha, "casos %d %s\n", quantos, senha_do_relato);
-  escreve_no_relato(linha);
-}
-
-void relata_caso_certo(int caso) {
-  char linha[128];
-  snprintf(linha, sizeof linha, "certo %d %s\n", caso, senha_do_relato);
-  escreve_no_relato(linha);
-}
-
-void relata_fim(int desfecho, int casos) {
-  char linha[128];
-  snprintf(linha, sizeof linha, "fim %d %d %s\n", desfecho, casos,
-           senha_do_relato);
-  escreve_no_relato(linha);
-}
 
 }  // namespace
 

@@ -100,6 +100,27 @@ bool chama_operacao(bool (*funcao)(Racional, Racional, Racional*), Racional a,
 void chama_mudanca(void (*funcao)(Racional*), Racional* r);
 int chama_comparacao(int (*funcao)(Racional, Racional), Racional a, Racional b);
 
+/* Quantas vezes a resposta chamou por_fazer() ate aqui: enquanto chama, o
+ * exercicio nao foi feito. */
+int vezes_por_fazer(void);
+
+/* O que pode terminar um caso sem resultado: a funcao do aluno parou o
+ * programa, por uma destas causas, ou nao terminou (CONTAS_DEMAIS, ESPERA). */
+enum Parada {
+  DIVISAO_POR_ZERO,
+  MEMORIA_INVALIDA,
+  PILHA_ESGOTADA,
+  INSTRUCAO_INVALIDA,
+  ABORTADO,
+  CONTAS_DEMAIS, /* contas por MILISSEGUNDOS_DE_CONTAS */
+  ESPERA         /* SEGUNDOS_POR_CASO sem terminar */
+};
+
+/* Termina o caso em curso como o vigia termina quando ve `parada`: escreve
+ * a mensagem do caso com o que houve, e termina o programa com PAROU ou
+ * NAO_TERMINOU. Nao volta. */
+void termina_o_caso(Parada parada);
+
 /* Termina a verificacao: diz que deu tudo certo, quando deu, e devolve o
  * codigo de saida do verificador. */
 int termina_verificacao(const Verificacao* v);
@@ -137,6 +158,22 @@ extern const Racional ANTES_DO_RESULTADO;
 int verifica_operacoes(const Exercicio* exercicio,
                        bool (*funcao)(Racional, Racional, Racional*),
                        const Operacao* casos, size_t quantos);
+
+/* Um caso do exercicio que compara, o 5: a funcao deve devolver
+ * `esperado`. */
+struct Comparacao {
+  Racional a;
+  Racional b;
+  int esperado;
+  const char* nota;
+  const char* dica;
+};
+
+/* Confere os `quantos` casos de `casos` com a funcao do aluno, como
+ * verifica_mudancas. */
+int verifica_comparacoes(const Exercicio* exercicio,
+                         int (*funcao)(Racional, Racional),
+                         const Comparacao* casos, size_t quantos);
 
 /* Um racional como o aluno o escreve, "1/-2", e como um valor inicial em
  * C, "{1, -2}", em `destino`, que tem TAMANHO_DO_TEXTO bytes. */

@@ -110,6 +110,12 @@ ERRADAS = {
     ("simplificacao", "errada_zero_intocado"): (6, "r = 0/1", "r = 0/5", None),
     ("sinal", "errada_so_denominador"): (1, "r = -1/2", "r = 1/2", None),
     ("sinal", "errada_so_numerador"): (1, "r = -1/2", "r = -1/-2", None),
+    ("divisao", "errada_zero_exato"):
+        (29, "resultado = 0/2147483645, devolveu = false",
+         "resultado = 0/2147483645, devolveu = true", None),
+    ("sinal", "errada_pelo_produto"): (17, "r = 65536/32768", "r = -65536/32768", None),
+    ("sinal", "errada_double"): (19, "r = -1/49", "r = 0/49", None),
+    ("comparacao", "errada_diferenca_vezes"): (36, "menor = 1", "menor = 0", None),
     ("sinal", "errada_modulos"): (1, "r = -1/2", "r = 1/2", None),
     ("sinal", "errada_sempre"): (3, "r = 3/4", "r = -3/-4", None),
     ("sinal", "errada_qualquer_negativo"): (4, "r = -3/4", "r = 3/-4", None),
