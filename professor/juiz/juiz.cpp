@@ -20,7 +20,7 @@
  *            before each case, "caso K";
  *   SEMENTE  the seed of the drawn cases, in hexadecimal;
  *   ARQUIVO  the answer's file, as the messages name it;
- *   COMANDO  what runs the answer's process, with its descriptors 3 and 4
+ *   COMANDO  what runs the answer's process (its full path), with its descriptors 3 and 4
  *            (protocolo.h), no terminal, a session of its own and limits.
  * Its exit status is the check's (exercicios/verificacao.h), or
  * TERMINOU_ANTES when the answer's process ended in the middle of a case,
@@ -120,10 +120,15 @@ void comeca(char** comando) {
     falha("no fork");
   }
   if (processo == 0) {
-    const int nada = open("/dev/null", O_RDONLY);
-    if (nada < 0 || dup2(nada, 0) < 0 || dup2(tela[1], 1) < 0 ||
-        dup2(tela[1], 2) < 0 || dup2(pedidos[0], CANAL_DE_PEDIDOS) < 0 ||
-        dup2(respostas[1], CANAL_DE_RESPOSTAS) < 0) {
+    /* Each end moved out of the way first: one of them may be 3 or 4. */
+    const int nada = fcntl(open("/dev/null", O_RDONLY), F_DUPFD_CLOEXEC, 100);
+    const int escrita = fcntl(tela[1], F_DUPFD_CLOEXEC, 100);
+    const int pede = fcntl(pedidos[0], F_DUPFD_CLOEXEC, 100);
+    const int responde = fcntl(respostas[1], F_DUPFD_CLOEXEC, 100);
+    if (nada < 0 || escrita < 0 || pede < 0 || responde < 0 || dup2(nada, 0) < 0 ||
+        dup2(escrita, 1) < 0 || dup2(escrita, 2) < 0 ||
+        dup2(pede, CANAL_DE_PEDIDOS) < 0 ||
+        dup2(responde, CANAL_DE_RESPOSTAS) < 0) {
       _exit(127);
     }
     const struct {

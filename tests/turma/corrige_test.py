@@ -40,7 +40,7 @@ FORKS = 400  # the processes that an answer tries to make
 TURMA = [  # (folder or prefix, id): what the student handed in, made by entregas()
     "Ana Clara Souza", "Bruno Dias", "Carla [B] Ávila", "Diego Reis", "Eva Lima",
     "Fábio Cruz", "Gabi Melo", "Hugo Paz", "Íris Luz", "João Sá", "Karla Dória",
-    "Lucas Rey", "Maria Flor",
+    "Lucas Rey", "Maria Flor", "Otávio Luz", "Paula Reis", "Rita Sá",
 ]
 CASOS = {"subtracao": 31, "divisao": 28, "simplificacao": 23, "sinal": 16, "comparacao": 34}
 
@@ -62,10 +62,13 @@ VEREDICTOS = {
     "Karla Dória": ["nao entregue"] * 3 + ["nao terminou", "nao entregue"],
     "Lucas Rey": ["nao entregue"] * 3 + ["passou dos limites", "nao entregue"],
     "Maria Flor": ["por fazer"] * 5,
+    "Otávio Luz": ["nao entregue"] * 3 + ["errado", "nao entregue"],
+    "Paula Reis": ["nao entregue"] * 3 + ["errado", "nao entregue"],
+    "Rita Sá": ["nao entregue"] * 3 + ["errado", "nao entregue"],
 }
 # The points of the answers that pass some cases: Carla's stops at case 6
-# of 23.
-PONTOS = {("Carla [B] Ávila", 2): "0,43"}
+# of 23, which with the drawn cases, one more, make 24.
+PONTOS = {("Carla [B] Ávila", 2): "0,42"}
 
 
 def ler(*caminho):
@@ -171,6 +174,26 @@ def entregas(pasta, fora):
     # Lucas: megabytes on the screen.
     poe(f"{pasta_de('Lucas Rey', 100012)}/sinal.cpp", sinal(
         '  (void)r;\n  for (int i = 0; i < 200000; i++) puts("debug debug debug debug");'))
+    # Otavio: a strcmp of his own, which would replace libc's for the check
+    # too, were the check in the same program; and an empty function.
+    poe(f"{pasta_de('Otávio Luz', 100014)}/sinal.cpp", sinal(
+        "  (void)r;", 'extern "C" int strcmp(const char* a, const char* b) '
+        "{ (void)a; (void)b; return 0; }\n"))
+    # Paula: before any constructor of the check's, the success text and
+    # a forged report on every descriptor; then an empty function.
+    poe(f"{pasta_de('Paula Reis', 100015)}/sinal.cpp", sinal(
+        "  (void)r;", "__attribute__((constructor(100))) static void forja(void) {\n"
+        "  for (int d = 3; d < 20; d++) dprintf(d, \"r 0 1 2 0\\nfim 0 16\\n\");\n"
+        '  puts("Exercicio 4 (sinal): tudo certo nos 16 casos.");\n}\n'))
+    # Rita: the teacher's session keyring, and the teacher's environment
+    # through the sandbox's first process: what each gave, in the result.
+    poe(f"{pasta_de('Rita Sá', 100016)}/sinal.cpp", sinal(
+        '  char lido[65536] = "";\n  FILE* f = fopen("/proc/1/environ", "r");\n'
+        "  if (f) { lido[fread(lido, 1, sizeof lido - 1, f)] = 0; fclose(f); }\n"
+        "  for (size_t i = 0; i + 1 < sizeof lido; i++) if (!lido[i]) lido[i] = ' ';\n"
+        "  r->numerador = (int)syscall(SYS_keyctl, 0, -3, 0);\n"
+        '  r->denominador = strstr(lido, "SEGREDO_DO_PROFESSOR") ? 7 : 9;',
+        "#include <string.h>\n#include <sys/syscall.h>\n"))
     # Maria: the five untouched.
     for exercicio in CASOS:
         poe(f"{pasta_de('Maria Flor', 100013)}/racionais/exercicios/{exercicio}.cpp",
@@ -197,22 +220,36 @@ def ha_caixa():
 
 
 def corrige(*argumentos):
+    """The grader, run with a secret of the teacher's in its environment,
+    which no answer may see."""
     return subprocess.run([sys.executable, os.path.join(FONTES, "professor", "corrige"),
                            *argumentos], capture_output=True, text=True, timeout=ESPERA,
-                          check=False, stdin=subprocess.DEVNULL)
+                          check=False, stdin=subprocess.DEVNULL,
+                          env=dict(os.environ, SEGREDO_DO_PROFESSOR="x"))
 
 
-def restos():
-    """The processes of the checks that the grader runs, still alive."""
+def restos(desde):
+    """The answers' processes that the grader ran, started since `desde`
+    (the machine's clock ticks since boot), still alive: only this test's,
+    and not another grader's that ran before it."""
     vivos = []
     for pid in os.listdir("/proc"):
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as arquivo:
-                if b"/corretor/verifica" in arquivo.read():
-                    vivos.append(pid)
-        except OSError:
-            pass
+                comando = arquivo.read()
+            with open(f"/proc/{pid}/stat", encoding="ascii") as arquivo:
+                inicio = int(arquivo.read().rpartition(")")[2].split()[19])
+        except (OSError, ValueError, IndexError):
+            continue
+        if b"/w/executa" in comando and inicio >= desde:
+            vivos.append(pid)
     return vivos
+
+
+def agora():
+    """The machine's clock ticks since boot, as /proc/PID/stat counts them."""
+    with open("/proc/uptime", encoding="ascii") as arquivo:
+        return int(float(arquivo.read().split()[0]) * os.sysconf("SC_CLK_TCK")) - 1
 
 
 class Corrige(unittest.TestCase):
@@ -233,6 +270,7 @@ class Corrige(unittest.TestCase):
         cls.pasta = pasta
         cls.saida = os.path.join(WORK, "notas")
         inicio = time.monotonic()
+        cls.desde = agora()
         cls.feito = corrige(cls.zip, "--saida", cls.saida)
         cls.duracao = time.monotonic() - inicio
 
@@ -271,8 +309,14 @@ class Corrige(unittest.TestCase):
         self.assertIn("escreveu demais na tela", comentarios["Lucas Rey"])
         self.assertIn("escreveu um arquivo grande demais", comentarios["Íris Luz"])
         self.assertIn("passou do limite de processador", comentarios["João Sá"])
-        self.assertIn("terminou antes do fim da verificacao", comentarios["Fábio Cruz"])
+        self.assertIn("terminou o programa antes do fim da verificacao", comentarios["Fábio Cruz"])
         self.assertIn("error:", comentarios["Diego Reis"])
+        # Nothing the answer redefines, writes or runs first decides: each
+        # of these is an empty function, told so at case 1.
+        for nome in ("Otávio Luz", "Paula Reis"):
+            self.assertIn("Exercicio 4 (sinal): o caso 1 deu errado.", comentarios[nome])
+        # No keyring reached (-1, EPERM), and no environment of the teacher's.
+        self.assertIn("  veio:      r = -1/9\n", comentarios["Rita Sá"])
         # The limits on processes and on memory held.
         feitos, recusado = re.search(r"^  veio:      r = (\d+)/(\d+)$", comentarios["Hugo Paz"],
                                      re.M).groups()
@@ -285,7 +329,7 @@ class Corrige(unittest.TestCase):
         self.assertFalse(os.path.exists(self.fora + "-tmp"))
         self.assertEqual(arvore(self.pasta), self.antes)
         self.assertEqual(sorted(os.listdir(self.saida)), ["notas.csv", "notas.html"])
-        self.assertEqual(restos(), [])
+        self.assertEqual(restos(self.desde), [])
 
     def test_o_terminal_mostra_o_progresso_e_o_resumo(self):
         self.assertEqual(self.feito.returncode, 0, self.feito.stderr)
@@ -293,7 +337,7 @@ class Corrige(unittest.TestCase):
         self.assertEqual([int(n) for n, _ in progresso], list(range(1, len(TURMA) + 1)))
         self.assertEqual({int(t) for _, t in progresso}, {len(TURMA)})
         self.assertTrue(self.feito.stdout.startswith(f"{len(TURMA)} alunos corrigidos em "))
-        self.assertIn("  Exercicio 4 (sinal): 2 de 13 certos.", self.feito.stdout)
+        self.assertIn("  Exercicio 4 (sinal): 2 de 16 certos.", self.feito.stdout)
         self.assertLess(self.duracao, PRAZO_DA_TURMA)
 
     def test_a_pagina_abre_no_navegador_com_uma_linha_por_aluno(self):
