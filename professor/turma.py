@@ -128,24 +128,29 @@ def presets(fontes):
     return json.dumps(todos, indent=2, ensure_ascii=False) + "\n"
 
 
-# What a VPL activity's evaluation builds the check from, in vpl_evaluate.sh.
+# What a VPL activity's evaluation builds its programs from, in
+# vpl_evaluate.sh: the check, the judge and the model solution, and what
+# builds the answer's process.
 DO_VERIFICADOR = ["racional/racional.h", "racional/racional_plataforma.h",
                   "racional/racional.cpp", "exercicios/exercicios.h",
-                  "exercicios/verificacao.h", "exercicios/verificacao.cpp"]
+                  "exercicios/verificacao.h", "exercicios/verificacao.cpp",
+                  "professor/juiz/protocolo.h", "professor/juiz/executa.cpp",
+                  "professor/juiz/juiz.cpp", "professor/juiz/constroi.sh",
+                  "professor/vpl/avaliador.cpp"]
 
 
 def atividade(fontes, numero, exercicio, pasta):
     """The files of a VPL activity for `exercicio`, in `pasta`: the requested
-    file, untouched, and vpl_evaluate.sh, which holds the check's sources
-    and professor/vpl/avalia.sh, so that nothing a student sends replaces
-    them."""
+    file, untouched, and vpl_evaluate.sh, which holds the sources of the
+    check, the judge and vpl_execution (professor/juiz/, professor/vpl/),
+    so that nothing a student sends replaces them."""
     os.makedirs(pasta)
     shutil.copy(os.path.join(fontes, "exercicios", f"{exercicio}.cpp"), pasta)
     dados = io.BytesIO()
     with tarfile.open(fileobj=dados, mode="w:gz") as pacote:
-        for nome in DO_VERIFICADOR + [f"exercicios/verifica_{exercicio}.cpp"]:
+        for nome in DO_VERIFICADOR + [f"exercicios/verifica_{exercicio}.cpp",
+                                      f"professor/solucoes/solucao_{exercicio}.cpp"]:
             pacote.add(os.path.join(fontes, nome), nome)
-        pacote.add(os.path.join(fontes, "professor", "vpl", "avalia.sh"), "avalia.sh")
     with open(os.path.join(fontes, "professor", "vpl", "vpl_evaluate.sh"),
               encoding="utf-8") as arquivo:
         roteiro = arquivo.read()

@@ -1,36 +1,45 @@
 #!/bin/bash
 # vpl_evaluate.sh: a avaliacao do exercicio @NUMERO@ (@EXERCICIO@) do guia
-# num VPL do Moodle. O VPL roda este arquivo na pasta da entrega do aluno;
-# ele compila a resposta (@EXERCICIO@.cpp, ou @EXERCICIO@.c num curso de C)
-# com o verificador do exercicio, que vem aqui dentro, e deixa o
-# vpl_execution, que o roda e escreve a nota. Nada que o aluno enviou alem da
+# num VPL do Moodle. O VPL roda este arquivo na pasta da entrega do aluno.
+# Ele compila tres programas com o que vem aqui dentro: o juiz (o
+# verificador do exercicio, com a solucao modelo), o que roda a resposta
+# (@EXERCICIO@.cpp, ou @EXERCICIO@.c num curso de C) e o vpl_execution,
+# que roda o juiz e escreve a nota. Nada que o aluno enviou alem da
 # resposta e usado: nem uma copia do verificador, nem do exercicios.h.
+# Depois apaga os fontes, e a si mesmo: a resposta, quando roda, nao acha
+# a solucao modelo.
+#
+# O bash le todo o main antes de rodar a primeira linha dele: nada que
+# mude este arquivo enquanto ele roda muda o que ele faz.
 set -u
-exercicio=@EXERCICIO@
-rm -rf .corretor
-mkdir .corretor
-base64 -d >.corretor/fontes.tar.gz <<'FONTES'
+main() {
+  local exercicio=@EXERCICIO@ resposta= nome
+  rm -rf .corretor
+  mkdir .corretor
+  base64 -d >.corretor/fontes.tar.gz <<'FONTES'
 @FONTES@
 FONTES
-tar -xzf .corretor/fontes.tar.gz -C .corretor
-resposta=
-for nome in "$exercicio.c" "$exercicio.cpp"; do
-  if [[ -f $nome ]]; then
-    resposta=$nome
-    break
+  mkdir .corretor/fontes
+  tar -xzf .corretor/fontes.tar.gz -C .corretor/fontes
+  for nome in "$exercicio.c" "$exercicio.cpp"; do
+    if [[ -f $nome ]]; then
+      resposta=$nome
+      break
+    fi
+  done
+  sh .corretor/fontes/professor/juiz/constroi.sh juiz "$exercicio" .corretor/fontes \
+    .corretor/juiz >.corretor/compilacao.txt 2>&1
+  g++ -O1 -o vpl_execution .corretor/fontes/professor/vpl/avaliador.cpp \
+    >>.corretor/compilacao.txt 2>&1
+  if [[ -n $resposta ]]; then
+    echo "exercicios/$resposta" >.corretor/resposta
+    mkdir .corretor/fontes/resposta
+    cp "$resposta" ".corretor/fontes/resposta/$resposta"
+    sh .corretor/fontes/professor/juiz/constroi.sh executa "$exercicio" .corretor/fontes \
+      ".corretor/fontes/resposta/$resposta" .corretor/executa >.corretor/compilacao.txt 2>&1
   fi
-done
-if [[ -n $resposta ]]; then
-  cp "$resposta" ".corretor/exercicios/$resposta"
-  compilador=g++
-  [[ $resposta == *.c ]] && compilador=gcc
-  {
-    $compilador -O0 -w -c -I .corretor/exercicios -I .corretor \
-      ".corretor/exercicios/$resposta" -o .corretor/resposta.o &&
-      g++ -std=gnu++98 -O0 -I .corretor -I .corretor/exercicios -o .corretor/verifica \
-        ".corretor/exercicios/verifica_$exercicio.cpp" .corretor/exercicios/verificacao.cpp \
-        .corretor/racional/racional.cpp .corretor/resposta.o
-  } >.corretor/compilacao.txt 2>&1
-fi
-printf '#!/bin/bash\nexec bash .corretor/avalia.sh %s %s\n' "$exercicio" "${resposta:--}" >vpl_execution
-chmod +x vpl_execution
+  rm -rf .corretor/fontes .corretor/fontes.tar.gz
+  rm -f -- "$0"
+}
+main "$@"
+exit 0

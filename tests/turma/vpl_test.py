@@ -17,6 +17,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 import unittest
 
 FONTES = GUIA = VERSAO = WORK = None
@@ -81,6 +82,26 @@ class Vpl(unittest.TestCase):
                 self.assertEqual(nota, 0, saida)
                 self.assertIn("ainda nao foi feito", saida)
 
+    def test_nada_da_resposta_fica_para_depois_da_nota(self):
+        # A child of the answer's, in a session of its own, that would write
+        # a grade after the evaluation, and a file to show it ran.
+        depois = os.path.join(WORK, "jaula", "depois")
+        texto = ler("professor", "solucoes", "solucao_sinal.cpp").replace(
+            '#include "exercicios.h"',
+            '#include <stdio.h>\n#include <unistd.h>\n#include "exercicios.h"\n'
+            "__attribute__((constructor(100))) static void fica(void) {\n"
+            "  if (fork() == 0) { setsid(); if (fork() == 0) { sleep(1);\n"
+            f'    FILE* f = fopen("{depois}", "w"); if (f) fclose(f);\n'
+            '    puts("Grade :=>> 10"); } _exit(0); } }\n')
+        texto = texto.replace("  if (r->denominador < 0) {", "  return;\n  if (r->denominador < 0) {")
+        nota, saida = self.avalia("sinal", "sinal.cpp", texto)
+        time.sleep(2)
+        self.assertFalse(os.path.exists(depois), saida)
+        self.assertEqual(nota, 0, saida)
+        # The judge and the model solution are gone before the answer runs.
+        self.assertEqual(sorted(os.listdir(os.path.join(WORK, "jaula", ".corretor"))),
+                         ["compilacao.txt", "executa", "resposta"])
+
     def test_cada_resposta_tem_a_sua_parte(self):
         errada = ler("tests", "exercicios", "respostas", "errada_subtracao_oposto.cpp")
         marcas = errada.replace(
@@ -96,8 +117,9 @@ class Vpl(unittest.TestCase):
             '#include "exercicios.h"', '#include <stdlib.h>\n#include "exercicios.h"').replace(
             "  if (r->denominador < 0) {", "  exit(0);\n  if (r->denominador < 0) {")
         casos = [  # (exercise, file sent, its text, the grade)
-            ("subtracao", "subtracao.cpp", errada, round(MAXIMO * 10 / 31, 2)),
-            ("subtracao", "subtracao.cpp", marcas, round(MAXIMO * 10 / 31, 2)),
+            # 10 of the 31 fixed cases, and the drawn ones count one more.
+            ("subtracao", "subtracao.cpp", errada, round(MAXIMO * 10 / 32, 2)),
+            ("subtracao", "subtracao.cpp", marcas, round(MAXIMO * 10 / 32, 2)),
             ("subtracao", "subtracao.cpp", marcas_e_sai, 0),
             ("sinal", "sinal.cpp", saida_cedo, 0),
             ("divisao", "divisao.cpp", '#include "exercicios.h"\nbool divide_racionais(', 0),
