@@ -4,7 +4,7 @@
  * campo com o denominador negativo. Os casos cobrem cada classe de
  * entradas, e a nota de cada caso comeca pelo nome da sua:
  *   denominador negativo   com o numerador positivo, negativo, 0, oposto,
- *                          e 1/-49, que um double nao leva de volta exato;
+ *                          mais 1/-49, que um double nao leva de volta exato;
  *   denominador positivo   com o numerador positivo, negativo, 0: nada muda;
  *   limites   2^31 - 1 e -(2^31 - 1) em cada campo, e campos cujo
  *             produto passa de 32 bits;
