@@ -81,14 +81,16 @@ void recebe(int sinal, siginfo_t* info, void* /*contexto*/) {
 void vigia(int milissegundos) {
   struct itimerval limite = {};
   limite.it_value.tv_sec = milissegundos / 1000;
-  limite.it_value.tv_usec = static_cast<suseconds_t>(milissegundos % 1000) * 1000;
+  limite.it_value.tv_usec =
+      static_cast<suseconds_t>(milissegundos % 1000) * 1000;
   setitimer(ITIMER_PROF, &limite, NULL);
 }
 
 void prepara() {
   topo_da_pilha = static_cast<const char*>(__builtin_frame_address(0));
   struct rlimit limite = {};
-  if (getrlimit(RLIMIT_STACK, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
+  if (getrlimit(RLIMIT_STACK, &limite) == 0 &&
+      limite.rlim_cur != RLIM_INFINITY) {
     limite_da_pilha = static_cast<size_t>(limite.rlim_cur);
   }
   stack_t pilha = {};
@@ -99,7 +101,8 @@ void prepara() {
   acao.sa_sigaction = recebe;
   acao.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&acao.sa_mask);
-  const int sinais[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGTRAP, SIGABRT, SIGPROF};
+  const int sinais[] = {SIGFPE,  SIGSEGV, SIGBUS, SIGILL,
+                        SIGTRAP, SIGABRT, SIGPROF};
   for (size_t i = 0; i < sizeof sinais / sizeof sinais[0]; ++i) {
     sigaction(sinais[i], &acao, NULL);
   }
@@ -167,7 +170,8 @@ bool executa(const char* pedido) {
   const Racional nada = {0, 0};
   responde(menor, nada);
 #else
-#error "name the function: -DEXECUTA_OPERACAO=..., -DEXECUTA_MUDANCA=... or -DEXECUTA_COMPARACAO=..."
+#error \
+    "name the function: -DEXECUTA_OPERACAO=..., -DEXECUTA_MUDANCA=... or -DEXECUTA_COMPARACAO=..."
 #endif
   return true;
 }

@@ -20,9 +20,9 @@
  *            before each case, "caso K";
  *   SEMENTE  the seed of the drawn cases, in hexadecimal;
  *   ARQUIVO  the answer's file, as the messages name it;
- *   COMANDO  what runs the answer's process (its full path), with its descriptors 3 and 4
- *            (protocolo.h), no terminal, a session of its own and limits.
- * Its exit status is the check's (exercicios/verificacao.h), or
+ *   COMANDO  what runs the answer's process (its full path), with its
+ * descriptors 3 and 4 (protocolo.h), no terminal, a session of its own and
+ * limits. Its exit status is the check's (exercicios/verificacao.h), or
  * TERMINOU_ANTES when the answer's process ended in the middle of a case,
  * or PASSOU_DOS_LIMITES; what it writes is the check's message. */
 
@@ -49,10 +49,10 @@ enum { TERMINOU_ANTES = 5, PASSOU_DOS_LIMITES = 6 };
 
 enum {
   CASOS_SORTEADOS = 2000,
-  LIMITE_DA_TELA = 256 << 10,       /* bytes that an answer may print */
-  SEGUNDOS_DE_PROCESSADOR = 4,      /* of the answer's process, in all */
-  LIMITE_DE_MEMORIA = 512 << 20,    /* bytes of the answer's process */
-  LIMITE_DE_ARQUIVO = 16 << 20      /* bytes of a file it writes */
+  LIMITE_DA_TELA = 256 << 10,    /* bytes that an answer may print */
+  SEGUNDOS_DE_PROCESSADOR = 4,   /* of the answer's process, in all */
+  LIMITE_DE_MEMORIA = 512 << 20, /* bytes of the answer's process */
+  LIMITE_DE_ARQUIVO = 16 << 20   /* bytes of a file it writes */
 };
 
 /* The model solution's function, renamed; one of them is linked. */
@@ -71,7 +71,7 @@ struct Executor {
   int tela;      /* what the answer prints */
   long impresso; /* bytes of it */
   int relato;
-  int casos;     /* requests sent */
+  int casos; /* requests sent */
   const Exercicio* exercicio;
 };
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
@@ -85,7 +85,8 @@ void falha(const char* texto) {
 }
 
 void relata(const char* linha) {
-  if (executor.relato >= 0 && write(executor.relato, linha, strlen(linha)) < 0) {
+  if (executor.relato >= 0 &&
+      write(executor.relato, linha, strlen(linha)) < 0) {
     falha("the report cannot be written");
   }
 }
@@ -125,8 +126,8 @@ void comeca(char** comando) {
     const int escrita = fcntl(tela[1], F_DUPFD_CLOEXEC, 100);
     const int pede = fcntl(pedidos[0], F_DUPFD_CLOEXEC, 100);
     const int responde = fcntl(respostas[1], F_DUPFD_CLOEXEC, 100);
-    if (nada < 0 || escrita < 0 || pede < 0 || responde < 0 || dup2(nada, 0) < 0 ||
-        dup2(escrita, 1) < 0 || dup2(escrita, 2) < 0 ||
+    if (nada < 0 || escrita < 0 || pede < 0 || responde < 0 ||
+        dup2(nada, 0) < 0 || dup2(escrita, 1) < 0 || dup2(escrita, 2) < 0 ||
         dup2(pede, CANAL_DE_PEDIDOS) < 0 ||
         dup2(responde, CANAL_DE_RESPOSTAS) < 0) {
       _exit(127);
@@ -319,8 +320,8 @@ static bool opera(Racional a, Racional b, Racional* resultado) {
 
 static void muda(Racional* r) {
   char pedido[TAMANHO_DA_LINHA];
-  snprintf(pedido, sizeof pedido, "m %ld %ld\n", static_cast<long>(r->numerador),
-           static_cast<long>(r->denominador));
+  snprintf(pedido, sizeof pedido, "m %ld %ld\n",
+           static_cast<long>(r->numerador), static_cast<long>(r->denominador));
   long valores[4];
   pede(pedido, valores);
   r->numerador = static_cast<int32_t>(valores[1]);
@@ -415,7 +416,8 @@ Racional com_fator(Racional r) {
 
 void anuncia(size_t fixos, size_t todos) {
   char linha[TAMANHO_DA_LINHA];
-  snprintf(linha, sizeof linha, "casos %lu %lu\n", static_cast<unsigned long>(todos),
+  snprintf(linha, sizeof linha, "casos %lu %lu\n",
+           static_cast<unsigned long>(todos),
            static_cast<unsigned long>(fixos));
   relata(linha);
 }
@@ -432,8 +434,9 @@ int juiz_verifica_operacoes(const Exercicio* exercicio,
   executor.exercicio = exercicio;
   std::vector<Operacao> todos(casos, casos + quantos);
   for (int i = 0; i < CASOS_SORTEADOS; ++i) {
-    Operacao caso = {{campo(), campo()}, {campo(), campo()}, ANTES_DO_RESULTADO,
-                     false, SORTEADO, NULL};
+    Operacao caso = {{campo(), campo()}, {campo(), campo()},
+                     ANTES_DO_RESULTADO, false,
+                     SORTEADO,           NULL};
     caso.devolveu = modelo_da_operacao(caso.a, caso.b, &caso.esperado);
     todos.push_back(caso);
   }
@@ -441,8 +444,9 @@ int juiz_verifica_operacoes(const Exercicio* exercicio,
   return verifica_operacoes(exercicio, funcao, &todos[0], todos.size());
 }
 
-int juiz_verifica_mudancas(const Exercicio* exercicio, void (*funcao)(Racional*),
-                           const Mudanca* casos, size_t quantos) {
+int juiz_verifica_mudancas(const Exercicio* exercicio,
+                           void (*funcao)(Racional*), const Mudanca* casos,
+                           size_t quantos) {
   executor.exercicio = exercicio;
   std::vector<Mudanca> todos(casos, casos + quantos);
   const bool sinal = exercicio->numero == 4;
@@ -452,7 +456,8 @@ int juiz_verifica_mudancas(const Exercicio* exercicio, void (*funcao)(Racional*)
     /* The sign's precondition: -2^31 in no field of a negative
      * denominator. */
     if (sinal && caso.antes.denominador < 0 &&
-        (caso.antes.numerador == INT32_MIN || caso.antes.denominador == INT32_MIN)) {
+        (caso.antes.numerador == INT32_MIN ||
+         caso.antes.denominador == INT32_MIN)) {
       continue;
     }
     caso.esperado = caso.antes;
@@ -469,8 +474,8 @@ int juiz_verifica_comparacoes(const Exercicio* exercicio,
   executor.exercicio = exercicio;
   std::vector<Comparacao> todos(casos, casos + quantos);
   for (int i = 0; i < CASOS_SORTEADOS; ++i) {
-    Comparacao caso = {{campo(), sem_zero()}, {campo(), sem_zero()}, 0, SORTEADO,
-                       NULL};
+    Comparacao caso = {
+        {campo(), sem_zero()}, {campo(), sem_zero()}, 0, SORTEADO, NULL};
     if (sorteia() % 4 == 0) {
       caso.b = com_fator(caso.a);
     }

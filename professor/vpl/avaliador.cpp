@@ -32,7 +32,7 @@
 
 namespace {
 
-const int SEGUNDOS = 60;               /* the judge's run, in all */
+const int SEGUNDOS = 60;                  /* the judge's run, in all */
 const size_t LIMITE_DO_COMENTARIO = 8000; /* bytes of the comment */
 
 std::string le_tudo(int fd, size_t limite) {
@@ -68,7 +68,8 @@ void termina_todos() {
         const char* depois = strrchr(linha, ')');
         int pai = 0;
         char situacao = 0;
-        if (depois != NULL && sscanf(depois + 1, " %c %d", &situacao, &pai) == 2 &&
+        if (depois != NULL &&
+            sscanf(depois + 1, " %c %d", &situacao, &pai) == 2 &&
             pai == getpid()) {
           kill(atoi(entrada->d_name), SIGKILL);
         }
@@ -134,8 +135,9 @@ int main(int argc, char** argv) {
   char executa[4096] = "";
   if (juiz < 0 || realpath(".corretor/executa", executa) == NULL) {
     FILE* compilacao = fopen(".corretor/compilacao.txt", "r");
-    std::string texto =
-        compilacao != NULL ? le_tudo(fileno(compilacao), LIMITE_DO_COMENTARIO) : "";
+    std::string texto = compilacao != NULL
+                            ? le_tudo(fileno(compilacao), LIMITE_DO_COMENTARIO)
+                            : "";
     comenta("Nao compila", texto);
     printf("Grade :=>> %.2f\n", minimo);
     return 0;
@@ -147,7 +149,8 @@ int main(int argc, char** argv) {
   }
   unsigned long long semente = 0;
   if (getrandom(&semente, sizeof semente, 0) != sizeof semente) {
-    semente = static_cast<unsigned long long>(time(NULL)) ^ static_cast<unsigned>(getpid());
+    semente = static_cast<unsigned long long>(time(NULL)) ^
+              static_cast<unsigned>(getpid());
   }
   const pid_t filho = fork();
   if (filho == 0) {
@@ -203,8 +206,11 @@ int main(int argc, char** argv) {
     titulo = "Certo";
   } else if ((fim == 1 || fim == 3 || fim == 4) && fixos > 0) {
     const long certos = caso - 1 < fixos ? caso - 1 : fixos;
-    parte = static_cast<double>(certos > 0 ? certos : 0) / static_cast<double>(fixos + 1);
-    titulo = fim == 1 ? "Errado" : fim == 3 ? "Parou o programa" : "Nao terminou";
+    parte = static_cast<double>(certos > 0 ? certos : 0) /
+            static_cast<double>(fixos + 1);
+    titulo = fim == 1   ? "Errado"
+             : fim == 3 ? "Parou o programa"
+                        : "Nao terminou";
   } else if (fim == 2) {
     titulo = "Por fazer";
   } else if (fim == 5) {

@@ -5,8 +5,8 @@
 #include "exercicios.h"
 
 int racional_menor(Racional a, Racional b) {
-  const int64_t diferenca = produto(a.numerador, b.denominador) -
-                            produto(b.numerador, a.denominador);
+  const int64_t diferenca =
+      produto(a.numerador, b.denominador) - produto(b.numerador, a.denominador);
   const int64_t denominadores = produto(a.denominador, b.denominador);
   return diferenca * denominadores < 0;
 }

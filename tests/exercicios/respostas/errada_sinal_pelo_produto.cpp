@@ -6,7 +6,8 @@
 void normaliza_sinal(Racional* r) {
   const int32_t sinal = r->numerador * r->denominador;
   const int32_t numerador = r->numerador < 0 ? -r->numerador : r->numerador;
-  const int32_t denominador = r->denominador < 0 ? -r->denominador : r->denominador;
+  const int32_t denominador =
+      r->denominador < 0 ? -r->denominador : r->denominador;
   r->numerador = sinal < 0 ? -numerador : numerador;
   r->denominador = denominador;
 }
