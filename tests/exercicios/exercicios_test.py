@@ -141,7 +141,7 @@ ERRADAS_COM_LONG_DE_32_BITS = {
 }
 
 # Right answers written otherwise, which pass.
-CERTAS = {("subtracao", "certa_com_cout")}
+CERTAS = {("subtracao", "certa_com_cout"), ("subtracao", "certa_long_long")}
 
 # The answers written in C, whose messages name the .c.
 EM_C = {("simplificacao", "certa_subtracoes"), ("sinal", "errada_variavel_solta")}

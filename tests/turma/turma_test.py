@@ -7,7 +7,7 @@ model solutions, the right and wrong answers, the exact references, the
 teacher's page). In it, the README's command builds and runs the program,
 each exercise is untouched and says so on each of its routes (its workflow,
 the guide's g++ command, the summary), a model solution copied in passes,
-and no link of its pages leads to a file it lacks.
+an answer in long long builds with no warning, and no link of its pages leads to a file it lacks.
 
 Usage: turma_test.py SOURCES GUIDE_HTML VERSION WORK CMAKE
 """
@@ -187,6 +187,17 @@ class Turma(unittest.TestCase):
         self.assertEqual(status, 0, saida)
         self.assertIn("Exercicio 4 (sinal): tudo certo nos ", saida)
         shutil.copy(os.path.join(FONTES, "exercicios", "sinal.cpp"), resposta)
+        # An answer in long long, which the guide allows, builds at gnu++98
+        # with no warning: a warning is for what is wrong in an answer.
+        resposta = os.path.join(self.pasta, "exercicios", "subtracao.cpp")
+        self.addCleanup(shutil.copy, os.path.join(FONTES, "exercicios", "subtracao.cpp"),
+                        resposta)
+        shutil.copy(os.path.join(FONTES, "tests", "exercicios", "respostas",
+                                 "certa_subtracao_long_long.cpp"), resposta)
+        status, saida = self.executa("cmake --workflow --preset subtracao")
+        self.assertEqual(status, 0, saida)
+        self.assertIn("Exercicio 1 (subtracao): tudo certo nos ", saida)
+        self.assertNotIn("[-W", saida)
 
 
 if __name__ == "__main__":
