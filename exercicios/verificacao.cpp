@@ -577,6 +577,7 @@ HANDLE linha_do_relogio = NULL;     /* a que olha o relogio */
 DWORD id_do_relogio = 0;
 volatile LONG fim_do_relogio = 0; /* 1 quando o relogio deve parar */
 volatile LONG fim_pedido = 0;     /* 1 + o Fim que a linha dos casos pede */
+volatile LONG pilha_acabou = 0;   /* 1 quando a linha dos casos esgotou a pilha */
 bool janela_so_sua = false;       /* o console so existe para o verificador */
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -664,6 +665,15 @@ LONG WINAPI filtro(EXCEPTION_POINTERS* excecao) {
       termina_pelo_vigia(divisao_por_zero, PELO_SISTEMA);
       break;
     case EXCEPTION_STACK_OVERFLOW:
+      /* So a linha dos casos esgota a pilha, e o que resta dela pode nao
+       * bastar para escrever a mensagem: o wine 10 de 32 bits a corta no
+       * meio. Quem a escreve e o relogio, com a pilha dele; esta linha so
+       * espera, sem chamar funcao alguma, que o relogio a encerre. */
+      if (linha_do_relogio != NULL) {
+        pilha_acabou = 1;
+        while (pilha_acabou != 0) {
+        }
+      }
       termina_pelo_vigia(pilha_esgotada, PELO_SISTEMA);
       break;
     case EXCEPTION_ACCESS_VIOLATION:
@@ -690,6 +700,9 @@ DWORD WINAPI relogio(LPVOID /*parametro*/) {
     Sleep(20);
     if (fim_pedido != 0) {
       termina_do_relogio(desfecho_de(static_cast<Fim>(fim_pedido - 1)));
+    }
+    if (pilha_acabou != 0) {
+      termina_pelo_vigia(pilha_esgotada, PELO_SISTEMA);
     }
     if (caso_em_curso == 0) {
       continue;
