@@ -53,6 +53,11 @@ const char* const valor_do_lixo = "-1515870811";
 enum { TAMANHO_DA_MENSAGEM = 2048 };
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 char mensagem_do_caso[TAMANHO_DA_MENSAGEM];
+/* 1 quando todo campo do caso em curso tem modulo menor que 2^16: com
+ * numeros assim, ate um laco com uma volta para cada numero ate eles
+ * termina em poucos milesimos de segundo. */
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+volatile int caso_pequeno = 0;
 /* Acrescenta `texto` ao fim de `mensagem_do_caso`, cortando o que nao
  * couber. */
 void acrescenta(const char* texto) {
@@ -109,17 +114,33 @@ void registra_resposta(const char* caminho) {
 }
 
 const char* const DICA_64_BITS =
-    "um campo exato deste caso passa de 32 bits. Faca as contas em\n"
-    "             int64_t (ou long long): um int tem 32 bits, e um long "
-    "tambem\n"
-    "             tem, no Windows (no Linux de 64 bits, tem 64).";
+    "um valor exato deste caso passa de 32 bits. Cada conta que leva\n"
+    "             a ele, cada produto e cada -x, so sai exata em int64_t (ou\n"
+    "             long long): num int, ou num long no Windows, ela estoura\n"
+    "             nos 32 bits, mesmo que o que sai dela va para um int64_t.";
 const char* const DICA_DOUBLE =
     "um double guarda so 53 bits: ele nao separa produtos que passam\n"
-    "             de 2^53. Compare os produtos em int64_t, exatos.";
+    "             de 2^53. Comparados em int64_t, os produtos sao exatos.";
 const char* const DICA_MODULO =
     "o modulo de -2147483648, 2^31, nao cabe num int32_t: num int de\n"
-    "             32 bits, -(-2147483648) volta a ser -2147483648. Tire os\n"
-    "             modulos em int64_t (ou long long).";
+    "             32 bits, -(-2147483648) volta a ser -2147483648. Em int64_t\n"
+    "             (ou long long), ele sai exato. Em C, abs converte o que\n"
+    "             recebe para int, ate um long long: a de long long e llabs.";
+
+namespace {
+
+/* Se todo campo de r tem modulo menor que 2^16. */
+bool pequeno(Racional r) {
+  const int32_t limite = 65536;
+  return r.numerador > -limite && r.numerador < limite &&
+         r.denominador > -limite && r.denominador < limite;
+}
+
+bool iguais(Racional x, Racional y) {
+  return x.numerador == y.numerador && x.denominador == y.denominador;
+}
+
+}  // namespace
 
 Verificacao comeca_verificacao(const Exercicio* exercicio, size_t quantos) {
   const Verificacao v = {exercicio, 0, CERTO};
@@ -129,8 +150,10 @@ Verificacao comeca_verificacao(const Exercicio* exercicio, size_t quantos) {
   return v;
 }
 
-void comeca_caso(Verificacao* v, const char* nota, const char* chamada) {
+void comeca_caso(Verificacao* v, const char* nota, const char* chamada,
+                 bool pequenos) {
   ++v->casos;
+  caso_pequeno = pequenos ? 1 : 0;
   char linha[256];
   snprintf(linha, sizeof linha, "Exercicio %d (%s): o caso %d",
            v->exercicio->numero, v->exercicio->nome, v->casos);
@@ -147,7 +170,7 @@ void comeca_caso(Verificacao* v, const char* nota, const char* chamada) {
 }
 
 bool confere_caso(Verificacao* v, const char* esperado, const char* veio,
-                  const char* dica) {
+                  const char* houve, const char* dica) {
   solta_caso();
   const Exercicio* e = v->exercicio;
   if (vezes_por_fazer() > 0) {
@@ -168,13 +191,16 @@ bool confere_caso(Verificacao* v, const char* esperado, const char* veio,
            static_cast<int>(resto - mensagem_do_caso), mensagem_do_caso,
            resto + 1, esperado, veio);
     /* O lixo da pilha no resultado: a funcao usou o que nunca recebeu
-     * valor. Senao, a dica do caso, se ele tem uma. */
+     * valor. Senao, o que o verificador viu no caso, se viu algo; senao, a
+     * dica do caso, se ele tem uma. */
     if (strstr(veio, valor_do_lixo) != NULL) {
       printf(
           "  o que houve: %s: o lixo que o verificador deixa na memoria\n"
           "             antes de cada chamada. A funcao usou uma variavel que\n"
           "             nunca recebeu valor.\n",
           valor_do_lixo);
+    } else if (houve != NULL) {
+      printf("  o que houve: %s\n", houve);
     } else if (dica != NULL) {
       printf("  dica:      %s\n", dica);
     }
@@ -208,13 +234,13 @@ int verifica_mudancas(const Exercicio* exercicio, void (*funcao)(Racional*),
     snprintf(chamada, sizeof chamada, "Racional r = %s;\n%s(&r);", antes,
              exercicio->funcao);
     Racional r = casos[i].antes;
-    comeca_caso(&v, casos[i].nota, chamada);
+    comeca_caso(&v, casos[i].nota, chamada, pequeno(r));
     chama_mudanca(funcao, &r);
     texto(antes, casos[i].esperado);
     snprintf(esperado, sizeof esperado, "r = %s", antes);
     texto(antes, r);
     snprintf(veio, sizeof veio, "r = %s", antes);
-    if (!confere_caso(&v, esperado, veio, casos[i].dica)) {
+    if (!confere_caso(&v, esperado, veio, NULL, casos[i].dica)) {
       break;
     }
   }
@@ -243,15 +269,48 @@ int verifica_operacoes(const Exercicio* exercicio,
              "bool devolveu = %s(a, b, &resultado);",
              a, b, r, exercicio->funcao);
     Racional resultado = ANTES_DO_RESULTADO; /* a funcao deve mudar isto */
-    comeca_caso(&v, caso.nota, chamada);
+    comeca_caso(&v, caso.nota, chamada, pequeno(caso.a) && pequeno(caso.b));
     const bool devolveu = chama_operacao(funcao, caso.a, caso.b, &resultado);
+    /* O byte de um bool vale 0 (false) ou 1 (true); outro valor e o de uma
+     * variavel que nunca recebeu valor. */
+    unsigned char byte = 0;
+    memcpy(&byte, &devolveu, sizeof byte);
+    char valor[32];
+    if (byte > 1) {
+      snprintf(valor, sizeof valor, "lixo (o byte %d)", byte);
+    } else {
+      snprintf(valor, sizeof valor, "%s", byte == 1 ? "true" : "false");
+    }
     texto(r, caso.esperado);
     snprintf(esperado, sizeof esperado, "resultado = %s, devolveu = %s", r,
              caso.devolveu ? "true" : "false");
     texto(r, resultado);
-    snprintf(veio, sizeof veio, "resultado = %s, devolveu = %s", r,
-             devolveu ? "true" : "false");
-    if (!confere_caso(&v, esperado, veio, caso.dica)) {
+    snprintf(veio, sizeof veio, "resultado = %s, devolveu = %s", r, valor);
+    char houve[512];
+    houve[0] = '\0';
+    if (byte > 1) {
+      snprintf(houve, sizeof houve,
+               "devolveu nao veio true (1) nem false (0), mas o byte %d:\n"
+               "             %s",
+               byte,
+               byte == lixo
+                   ? "o lixo que o verificador deixa na memoria antes de cada\n"
+                     "             chamada. A funcao devolveu um bool que "
+                     "nunca recebeu valor."
+                   : "a funcao devolveu um bool que nunca recebeu valor.");
+    } else if (iguais(resultado, ANTES_DO_RESULTADO) &&
+               !iguais(caso.esperado, ANTES_DO_RESULTADO)) {
+      snprintf(houve, sizeof houve,
+               "resultado ficou como estava antes da chamada, %s:\n"
+               "             a funcao nao escreveu nele.%s",
+               r,
+               caso.devolveu ? ""
+                             : " Mesmo quando devolve false, ela\n"
+                               "             escreve nele os 32 bits de baixo "
+                               "de cada campo exato.");
+    }
+    if (!confere_caso(&v, esperado, veio, houve[0] != '\0' ? houve : NULL,
+                      caso.dica)) {
       break;
     }
   }
@@ -274,11 +333,11 @@ int verifica_comparacoes(const Exercicio* exercicio,
     snprintf(chamada, sizeof chamada,
              "Racional a = %s, b = %s;\nint menor = %s(a, b);", a, b,
              exercicio->funcao);
-    comeca_caso(&v, caso.nota, chamada);
+    comeca_caso(&v, caso.nota, chamada, pequeno(caso.a) && pequeno(caso.b));
     const int menor = chama_comparacao(funcao, caso.a, caso.b);
     snprintf(esperado, sizeof esperado, "menor = %d", caso.esperado);
     snprintf(veio, sizeof veio, "menor = %d", menor);
-    if (!confere_caso(&v, esperado, veio, caso.dica)) {
+    if (!confere_caso(&v, esperado, veio, NULL, caso.dica)) {
       break;
     }
   }
@@ -433,13 +492,23 @@ const Queda abortado = {
     "o programa foi abortado: um assert que falhou, ou uma chamada\n"
     "             a abort().\n",
     "o assert ou o abort.\n"};
-/* O texto de contas_demais sai de prepara_o_fim, com os numeros. */
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+/* Os textos das contas demais saem de prepara_o_fim, com os numeros: um
+ * para os casos de numeros pequenos, onde so um laco sem fim demora, e um
+ * para os outros, onde tambem demora um laco com voltas demais. */
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 char houve_contas_demais[1024];
-const Queda contas_demais = {
-    houve_contas_demais,
+char houve_laco_sem_fim[1024];
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+const char* const procure_o_laco =
     "cada laco: quantas voltas ele faz com estes numeros, e se a sua\n"
-    "condicao chega a ficar falsa.\n"};
+    "condicao chega a ficar falsa.\n";
+const Queda contas_demais = {houve_contas_demais, procure_o_laco};
+const Queda laco_sem_fim = {houve_laco_sem_fim, procure_o_laco};
+
+/* A queda das contas demais que cabe ao caso em curso. */
+const Queda& contas_do_caso() {
+  return caso_pequeno != 0 ? laco_sem_fim : contas_demais;
+}
 const Queda espera = {
     "a funcao ficou esse tempo todo sem terminar, quase sem fazer\n"
     "             contas: ela esperava algo, como uma leitura (scanf, "
@@ -489,6 +558,14 @@ void prepara_o_fim(const Exercicio* exercicio) {
       tempo_de_contas(), exercicio->lento != NULL ? "             " : "",
       exercicio->lento != NULL ? exercicio->lento : "",
       exercicio->lento != NULL ? "\n" : "");
+  snprintf(houve_laco_sem_fim, sizeof houve_laco_sem_fim,
+           "a funcao fez contas por %s sem terminar, com numeros\n"
+           "             pequenos: ate um laco que desse uma volta para cada "
+           "numero\n"
+           "             ate eles terminaria em poucos milesimos de segundo. O "
+           "mais\n"
+           "             provavel e um laco cuja condicao nunca fica falsa.\n",
+           tempo_de_contas());
 }
 
 void escreve_o_que_houve(const Queda& queda, Fim fim) {
@@ -550,7 +627,7 @@ void termina_o_caso(Parada parada) {
       termina_pelo_vigia(abortado, PELO_SISTEMA);
       break;
     case CONTAS_DEMAIS:
-      termina_pelo_vigia(contas_demais, PELAS_CONTAS);
+      termina_pelo_vigia(contas_do_caso(), PELAS_CONTAS);
       break;
     case ESPERA:
       termina_pelo_vigia(espera, PELA_PAREDE);
@@ -577,8 +654,8 @@ HANDLE linha_do_relogio = NULL;     /* a que olha o relogio */
 DWORD id_do_relogio = 0;
 volatile LONG fim_do_relogio = 0; /* 1 quando o relogio deve parar */
 volatile LONG fim_pedido = 0;     /* 1 + o Fim que a linha dos casos pede */
-volatile LONG pilha_acabou = 0;   /* 1 quando a linha dos casos esgotou a pilha */
-bool janela_so_sua = false;       /* o console so existe para o verificador */
+volatile LONG pilha_acabou = 0; /* 1 quando a linha dos casos esgotou a pilha */
+bool janela_so_sua = false;     /* o console so existe para o verificador */
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void escreve_no_sistema(const char* texto) {
@@ -712,7 +789,7 @@ DWORD WINAPI relogio(LPVOID /*parametro*/) {
       termina_pelo_vigia(pilha_esgotada, PELO_SISTEMA);
     }
     if (contas_ate_agora() - contas_no_inicio > MILISSEGUNDOS_DE_CONTAS) {
-      termina_pelo_vigia(contas_demais, PELAS_CONTAS);
+      termina_pelo_vigia(contas_do_caso(), PELAS_CONTAS);
     }
     if (GetTickCount() - inicio_do_caso > SEGUNDOS_POR_CASO * 1000u) {
       termina_pelo_vigia(espera, PELA_PAREDE);
@@ -844,7 +921,7 @@ void recebe_sinal(int sinal, siginfo_t* info, void* /*contexto*/) {
       termina_pelo_vigia(abortado, PELO_SISTEMA);
       break;
     case SIGPROF:
-      termina_pelo_vigia(contas_demais, PELAS_CONTAS);
+      termina_pelo_vigia(contas_do_caso(), PELAS_CONTAS);
       break;
     case SIGALRM:
       termina_pelo_vigia(espera, PELA_PAREDE);

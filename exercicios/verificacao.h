@@ -69,20 +69,25 @@ Verificacao comeca_verificacao(const Exercicio* exercicio, size_t quantos);
 /* Anuncia o proximo caso, antes de chamar a funcao do aluno: `nota` diz a
  * classe de entradas do caso e o que ele tem de especial, ou vale NULL;
  * `chamada` traz o codigo da chamada, como o aluno o escreveria, numa linha
- * ou mais. A partir daqui o vigia olha o caso. */
-void comeca_caso(Verificacao* v, const char* nota, const char* chamada);
+ * ou mais; `pequenos` diz se todo numero do caso tem modulo menor que 2^16,
+ * com o qual so um laco sem fim demora. A partir daqui o vigia olha o
+ * caso. */
+void comeca_caso(Verificacao* v, const char* nota, const char* chamada,
+                 bool pequenos);
 
 /* Confere o caso anunciado, logo depois da funcao do aluno: `esperado` e
- * `veio` sao o resultado que o contrato pede e o que a funcao deu; `dica`,
- * que pode valer NULL, diz o erro mais comum neste caso.
+ * `veio` sao o resultado que o contrato pede e o que a funcao deu. Quando
+ * eles diferem, a mensagem diz o que o verificador viu no que veio, se viu
+ * algo: o lixo da memoria, ou `houve`, que pode valer NULL; senao, `dica`,
+ * que pode valer NULL, diz o que pode dar essa diferenca neste caso.
  * Devolve true quando o caso deu certo e vale seguir para o proximo; false
  * quando o exercicio ainda nao foi feito ou o caso deu errado, e entao ja
  * escreveu o que houve. */
 bool confere_caso(Verificacao* v, const char* esperado, const char* veio,
-                  const char* dica);
+                  const char* houve, const char* dica);
 
-/* As dicas dos casos cujo erro mais comum e uma conta feita em 32 bits, ou
- * num double, que guarda so 53 bits. */
+/* As dicas dos casos que uma conta feita em 32 bits, ou num double, que
+ * guarda so 53 bits, erra. */
 extern const char* const DICA_64_BITS;
 extern const char* const DICA_DOUBLE;
 /* A dica dos casos de -2^31, cujo modulo nao cabe em 32 bits. */

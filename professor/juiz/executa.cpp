@@ -148,7 +148,10 @@ bool executa(const char* pedido) {
   vigia(MILISSEGUNDOS_DE_CONTAS);
   const bool devolveu = chama_operacao(EXECUTA_OPERACAO, a, b, &resultado);
   vigia(0);
-  responde(devolveu ? 1 : 0, resultado);
+  /* The bool's byte as it came, which the check tells apart from 0 and 1. */
+  unsigned char byte = 0;
+  memcpy(&byte, &devolveu, sizeof byte);
+  responde(byte, resultado);
 #elif defined(EXECUTA_MUDANCA)
   if (sscanf(pedido, "m %ld %ld", &c[0], &c[1]) != 2) {
     return false;

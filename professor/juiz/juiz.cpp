@@ -315,7 +315,11 @@ static bool opera(Racional a, Racional b, Racional* resultado) {
   pede(pedido, valores);
   resultado->numerador = static_cast<int32_t>(valores[1]);
   resultado->denominador = static_cast<int32_t>(valores[2]);
-  return valores[0] != 0;
+  /* The answer's bool byte for byte, garbage too, as the check reads it. */
+  const unsigned char byte = static_cast<unsigned char>(valores[0]);
+  bool devolveu = false;
+  memcpy(&devolveu, &byte, sizeof byte);
+  return devolveu;
 }
 
 static void muda(Racional* r) {

@@ -9,7 +9,8 @@
  *   "m RN RD"              a change of r (exercises 3 and 4);
  *   "c AN AD BN BD"        a comparison (exercise 5).
  * The answer's process replies on CANAL_DE_RESPOSTAS:
- *   "r V N D P"  the call returned V (0 or 1, or the comparison's int),
+ *   "r V N D P"  the call returned V (the comparison's int, or the byte
+ *                of the operation's bool: 0, 1, or garbage as it came),
  *                left the rational it writes at N/D (0/0 for a comparison),
  *                and por_fazer() had been called P times in all;
  *   "p K"        the call stopped the program: K is a Parada

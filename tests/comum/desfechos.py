@@ -18,7 +18,7 @@ FALHAS = {
     "errada_simplificacao_laco": (
         NAO_TERMINOU,
         f"Exercicio 3 (simplificacao): o caso 1 nao terminou em {CONTAS_POR_CASO} de contas.",
-        f"  o que houve: a funcao fez contas por {CONTAS_POR_CASO} sem terminar, e a resposta"),
+        f"  o que houve: a funcao fez contas por {CONTAS_POR_CASO} sem terminar, com numeros"),
 }
 
 

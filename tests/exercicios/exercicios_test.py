@@ -40,20 +40,33 @@ EXERCICIOS = {
 # the stack's garbage named, when the result shows it.
 DICAS = {
     "64_bits": [
-        "  dica:      um campo exato deste caso passa de 32 bits. Faca as contas em",
-        "             int64_t (ou long long): um int tem 32 bits, e um long tambem",
-        "             tem, no Windows (no Linux de 64 bits, tem 64)."],
+        "  dica:      um valor exato deste caso passa de 32 bits. Cada conta que leva",
+        "             a ele, cada produto e cada -x, so sai exata em int64_t (ou",
+        "             long long): num int, ou num long no Windows, ela estoura",
+        "             nos 32 bits, mesmo que o que sai dela va para um int64_t."],
     "double": [
         "  dica:      um double guarda so 53 bits: ele nao separa produtos que passam",
-        "             de 2^53. Compare os produtos em int64_t, exatos."],
+        "             de 2^53. Comparados em int64_t, os produtos sao exatos."],
     "modulo": [
         "  dica:      o modulo de -2147483648, 2^31, nao cabe num int32_t: num int de",
-        "             32 bits, -(-2147483648) volta a ser -2147483648. Tire os",
-        "             modulos em int64_t (ou long long)."],
+        "             32 bits, -(-2147483648) volta a ser -2147483648. Em int64_t",
+        "             (ou long long), ele sai exato. Em C, abs converte o que",
+        "             recebe para int, ate um long long: a de long long e llabs."],
     "lixo": [
         "  o que houve: -1515870811: o lixo que o verificador deixa na memoria",
         "             antes de cada chamada. A funcao usou uma variavel que",
         "             nunca recebeu valor."],
+    "bool_lixo": [
+        "  o que houve: devolveu nao veio true (1) nem false (0), mas o byte 165:",
+        "             o lixo que o verificador deixa na memoria antes de cada",
+        "             chamada. A funcao devolveu um bool que nunca recebeu valor."],
+    "intocado": [
+        "  o que houve: resultado ficou como estava antes da chamada, 12345/678:",
+        "             a funcao nao escreveu nele."],
+    "intocado_false": [
+        "  o que houve: resultado ficou como estava antes da chamada, 12345/678:",
+        "             a funcao nao escreveu nele. Mesmo quando devolve false, ela",
+        "             escreve nele os 32 bits de baixo de cada campo exato."],
     None: [],
 }
 
@@ -75,7 +88,10 @@ ERRADAS = {
          "64_bits"),
     ("subtracao", "errada_recusa_zero"):
         (20, "resultado = 2/0, devolveu = true", "resultado = 12345/678, devolveu = false",
-         None),
+         "intocado"),
+    ("subtracao", "errada_sem_escrever"):
+        (9, "resultado = -2147483648/1, devolveu = false",
+         "resultado = 12345/678, devolveu = false", "intocado_false"),
     ("subtracao", "errada_double"):
         (27, "resultado = 0/1, devolveu = false", "resultado = 0/0, devolveu = false",
          "double"),
@@ -103,9 +119,10 @@ ERRADAS = {
          "64_bits"),
     ("divisao", "errada_recusa_denominador"):
         (20, "resultado = 0/2, devolveu = true", "resultado = 12345/678, devolveu = false",
-         None),
+         "intocado"),
     ("simplificacao", "errada_com_sinal"): (2, "r = 3/-4", "r = -3/4", None),
     ("simplificacao", "errada_32_bits"): (13, "r = -1/-1", "r = 1/1", "modulo"),
+    ("simplificacao", "errada_abs"): (13, "r = -1/-1", "r = 1/1", "modulo"),
     ("simplificacao", "errada_um_fator"): (4, "r = 2/3", "r = 6/9", None),
     ("simplificacao", "errada_zero_intocado"): (6, "r = 0/1", "r = 0/5", None),
     ("sinal", "errada_so_denominador"): (1, "r = -1/2", "r = 1/2", None),
@@ -132,6 +149,17 @@ ERRADAS = {
     ("comparacao", "errada_numeradores"): (27, "menor = 0", "menor = 1", None),
 }
 
+# (exercise, answer) whose bool holds garbage: GCC returns the garbage byte,
+# which the check names, and Clang its lowest bit, which reads as true.
+ERRADAS_COM_BOOL_DE_LIXO = {
+    "GNU": {("subtracao", "errada_bool_solto"):
+            (9, "resultado = -2147483648/1, devolveu = false",
+             "resultado = -2147483648/1, devolveu = lixo (o byte 165)", "bool_lixo")},
+    "Clang": {("subtracao", "errada_bool_solto"):
+              (9, "resultado = -2147483648/1, devolveu = false",
+               "resultado = -2147483648/1, devolveu = true", "64_bits")},
+}
+
 # (exercise, answer) right where long has 64 bits, and wrong where it has 32,
 # as on Windows: the entry of ERRADAS that it has there.
 ERRADAS_COM_LONG_DE_32_BITS = {
@@ -144,7 +172,8 @@ ERRADAS_COM_LONG_DE_32_BITS = {
 CERTAS = {("subtracao", "certa_com_cout"), ("subtracao", "certa_long_long")}
 
 # The answers written in C, whose messages name the .c.
-EM_C = {("simplificacao", "certa_subtracoes"), ("sinal", "errada_variavel_solta")}
+EM_C = {("simplificacao", "certa_subtracoes"), ("simplificacao", "errada_abs"),
+        ("sinal", "errada_variavel_solta")}
 
 # What a check says at the end of a case that stopped or did not end: the
 # first line of "o que houve:", and the lines after "Procure em ...".
@@ -158,6 +187,9 @@ QUEDAS = {
     "contas": (f"a funcao fez contas por {CONTAS_POR_CASO} sem terminar, e a resposta",
                ["cada laco: quantas voltas ele faz com estes numeros, e se a sua",
                 "condicao chega a ficar falsa."]),
+    "laco": (f"a funcao fez contas por {CONTAS_POR_CASO} sem terminar, com numeros",
+             ["cada laco: quantas voltas ele faz com estes numeros, e se a sua",
+              "condicao chega a ficar falsa."]),
 }
 # What the simplification's check adds to "contas": what makes a gcd slow.
 LENTO_NO_MDC = [
@@ -176,7 +208,8 @@ FALHAS = {
     ("simplificacao", "errada_divide_por_zero"):
         (PAROU, 6, "divisao_por_zero", "tentando o mdc de 0 e 5 a partir de 0"),
     ("simplificacao", "errada_recursao"): (PAROU, 1, "pilha", None),
-    ("simplificacao", "errada_laco"): (NAO_TERMINOU, 1, "contas", None),
+    ("simplificacao", "errada_laco"): (NAO_TERMINOU, 1, "laco", None),
+    ("simplificacao", "errada_subtrai_do_zero"): (NAO_TERMINOU, 6, "laco", None),
     ("simplificacao", "certa_tentativas"): (NAO_TERMINOU, 15, "contas", None),
     ("simplificacao", "certa_subtracoes"): (NAO_TERMINOU, 11, "contas", None),
     ("sinal", "errada_ponteiro_nulo"): (PAROU, 1, "memoria", None),
@@ -195,8 +228,9 @@ def no_windows():
 
 def erradas():
     """ERRADAS, with the answers that a 32-bit long makes wrong, where it
-    does."""
-    return ERRADAS | (ERRADAS_COM_LONG_DE_32_BITS if no_windows() else {})
+    does, and the garbage bool as this compiler returns it."""
+    return (ERRADAS | (ERRADAS_COM_LONG_DE_32_BITS if no_windows() else {})
+            | ERRADAS_COM_BOOL_DE_LIXO[os.environ["RACIONAL_COMPILADOR"]])
 
 
 def certas():
@@ -224,7 +258,8 @@ class Exercicios(unittest.TestCase):
         self.assertEqual(set(PROGRAMAS), {
             (exercicio, resposta) for exercicio in EXERCICIOS
             for resposta in ("intocado", "solucao", "intocado_c", "solucao_c")
-        } | set(ERRADAS) | set(ERRADAS_COM_LONG_DE_32_BITS) | CERTAS | set(FALHAS))
+        } | set(ERRADAS) | set(ERRADAS_COM_LONG_DE_32_BITS) | CERTAS | set(FALHAS)
+            | set(ERRADAS_COM_BOOL_DE_LIXO["GNU"]))
 
     def test_intocado_diz_o_que_escrever_e_onde(self):
         for exercicio, (numero, funcao) in EXERCICIOS.items():
@@ -305,6 +340,13 @@ class Exercicios(unittest.TestCase):
                 "             precisa de passos demais para estes numeros, ou tem um",
                 "             laco que nunca termina."])
             self.assertEqual(resto[4:8] == LENTO_NO_MDC, exercicio == "simplificacao", resto)
+        if queda == "laco":
+            # Endless on numbers so small that no loop needs long: only
+            # the endless loop is named, never the slow gcd.
+            self.assertEqual(resto[1:4], [
+                "             pequenos: ate um laco que desse uma volta para cada numero",
+                "             ate eles terminaria em poucos milesimos de segundo. O mais",
+                "             provavel e um laco cuja condicao nunca fica falsa."])
         self.assertEqual(resto[-1 - len(procure):], [
             f"Procure em {funcao}, no arquivo {arquivo(exercicio, resposta)},", *procure])
 
