@@ -7,7 +7,7 @@ SOURCE is the project's folder. The readme in Portuguese gives the same run
 and the same two commands, to build and run the program and to run every
 test, as the English one, block for block, so that a command changed in one
 alone fails; it is written with its accents, and the English readme names it
-in its first lines.
+in its first lines and fits in its first screen.
 """
 
 import os
@@ -16,6 +16,7 @@ import sys
 import unittest
 
 FONTES = []  # the project's folder, set from the arguments
+PRIMEIRA_TELA = 130  # lines
 
 # The sections whose blocks the two readmes share: the English name of each,
 # and the Portuguese.
@@ -61,6 +62,11 @@ class Leiame(unittest.TestCase):
 
     def test_o_readme_o_nomeia_logo(self):
         self.assertIn("LEIAME.md", "\n".join(self.readme.splitlines()[:5]))
+
+    def test_o_readme_cabe_numa_tela(self):
+        """The README is the project's first screen: the manual in doc/
+        holds the rest."""
+        self.assertLessEqual(len(self.readme.splitlines()), PRIMEIRA_TELA)
 
 
 if __name__ == "__main__":
