@@ -404,25 +404,29 @@ SEM_SANITIZER void suja_a_pilha() {
 }
 
 /* Chamada depois da funcao do aluno, e nao antes: a moldura dela cairia
- * onde a do aluno vai cair, e deixaria ali os seus valores. */
-void usa_a_folga(volatile unsigned char* folga) { folga[0] = 0; }
+ * onde a do aluno vai cair, e deixaria ali os seus valores. As folgas ficam
+ * tambem sem o AddressSanitizer, cujas chamadas, no comeco de cada funcao,
+ * escreveriam na area suja. */
+SEM_SANITIZER void usa_a_folga(volatile unsigned char* folga) { folga[0] = 0; }
 
-bool folga_da_operacao(bool (*funcao)(Racional, Racional, Racional*),
-                       Racional a, Racional b, Racional* resultado) {
+SEM_SANITIZER bool folga_da_operacao(bool (*funcao)(Racional, Racional,
+                                                    Racional*),
+                                     Racional a, Racional b,
+                                     Racional* resultado) {
   volatile unsigned char folga[TAMANHO_DA_FOLGA];
   const bool devolveu = funcao(a, b, resultado);
   usa_a_folga(folga);
   return devolveu;
 }
 
-void folga_da_mudanca(void (*funcao)(Racional*), Racional* r) {
+SEM_SANITIZER void folga_da_mudanca(void (*funcao)(Racional*), Racional* r) {
   volatile unsigned char folga[TAMANHO_DA_FOLGA];
   funcao(r);
   usa_a_folga(folga);
 }
 
-int folga_da_comparacao(int (*funcao)(Racional, Racional), Racional a,
-                        Racional b) {
+SEM_SANITIZER int folga_da_comparacao(int (*funcao)(Racional, Racional),
+                                      Racional a, Racional b) {
   volatile unsigned char folga[TAMANHO_DA_FOLGA];
   const int menor = funcao(a, b);
   usa_a_folga(folga);
