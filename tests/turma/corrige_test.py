@@ -18,6 +18,8 @@ Usage: corrige_test.py SOURCES WORK CHROMIUM
 """
 
 import csv
+import html
+import io
 import os
 import re
 import shutil
@@ -48,23 +50,23 @@ CASOS = {"subtracao": 31, "divisao": 28, "simplificacao": 23, "sinal": 16, "comp
 # sheet writes them; the points follow from them (ESPERADOS).
 VEREDICTOS = {
     "Ana Clara Souza": ["certo"] * 5,
-    "Bruno Dias": ["errado", "nao entregue", "nao entregue", "por fazer", "nao entregue"],
-    "Carla [B] Ávila": ["nao entregue", "nao entregue", "parou o programa", "nao entregue",
+    "Bruno Dias": ["errado", "não entregue", "não entregue", "por fazer", "não entregue"],
+    "Carla [B] Ávila": ["não entregue", "não entregue", "parou o programa", "não entregue",
                         "certo"],
-    "Diego Reis": ["nao entregue", "nao compila", "nao terminou", "nao entregue",
-                   "nao entregue"],
-    "Eva Lima": ["nao entregue"] * 3 + ["errado", "nao entregue"],
-    "Fábio Cruz": ["nao entregue"] * 3 + ["terminou antes do fim", "nao entregue"],
-    "Gabi Melo": ["nao entregue"] * 3 + ["certo", "nao entregue"],
-    "Hugo Paz": ["nao entregue"] * 3 + ["errado", "nao entregue"],
-    "Íris Luz": ["nao entregue"] * 3 + ["passou dos limites", "nao entregue"],
-    "João Sá": ["nao entregue"] * 3 + ["passou dos limites", "nao entregue"],
-    "Karla Dória": ["nao entregue"] * 3 + ["nao terminou", "nao entregue"],
-    "Lucas Rey": ["nao entregue"] * 3 + ["passou dos limites", "nao entregue"],
+    "Diego Reis": ["não entregue", "não compila", "não terminou", "não entregue",
+                   "não entregue"],
+    "Eva Lima": ["não entregue"] * 3 + ["errado", "não entregue"],
+    "Fábio Cruz": ["não entregue"] * 3 + ["terminou antes do fim", "não entregue"],
+    "Gabi Melo": ["não entregue"] * 3 + ["certo", "não entregue"],
+    "Hugo Paz": ["não entregue"] * 3 + ["errado", "não entregue"],
+    "Íris Luz": ["não entregue"] * 3 + ["passou dos limites", "não entregue"],
+    "João Sá": ["não entregue"] * 3 + ["passou dos limites", "não entregue"],
+    "Karla Dória": ["não entregue"] * 3 + ["não terminou", "não entregue"],
+    "Lucas Rey": ["não entregue"] * 3 + ["passou dos limites", "não entregue"],
     "Maria Flor": ["por fazer"] * 5,
-    "Otávio Luz": ["nao entregue"] * 3 + ["errado", "nao entregue"],
-    "Paula Reis": ["nao entregue"] * 3 + ["errado", "nao entregue"],
-    "Rita Sá": ["nao entregue"] * 3 + ["errado", "nao entregue"],
+    "Otávio Luz": ["não entregue"] * 3 + ["errado", "não entregue"],
+    "Paula Reis": ["não entregue"] * 3 + ["errado", "não entregue"],
+    "Rita Sá": ["não entregue"] * 3 + ["errado", "não entregue"],
 }
 # The points of the answers that pass some cases: Carla's stops at case 6
 # of 23, which with the drawn cases, one more, make 24.
@@ -278,26 +280,29 @@ class Corrige(unittest.TestCase):
         self.assertEqual(self.feito.returncode, 0, self.feito.stderr)
         with open(os.path.join(self.saida, "notas.csv"), encoding="utf-8", newline="") as a:
             linhas = list(csv.reader(a))
-        self.assertEqual(linhas[0][:2] + linhas[0][-2:],
-                         ["Identificador", "Nome completo", "Nota", "Comentários de feedback"])
+        self.assertEqual(linhas[0][:2] + linhas[0][-3:],
+                         ["Identificador", "Nome completo", "Nota", "Última modificação (nota)",
+                          "Comentários de feedback"])
         self.assertEqual([l[1] for l in linhas[1:]], TURMA)
         for numero, linha in enumerate(linhas[1:], 100001):
             nome = linha[1]
             with self.subTest(aluno=nome):
-                self.assertEqual(linha[0], f"Participante {numero}")
+                # As Moodle's worksheet writes it, and its importer reads it.
+                self.assertEqual(linha[0], f"Participante{numero}")
                 self.assertEqual(linha[2:7], VEREDICTOS[nome], linha[-1])
                 pontos = [PONTOS.get((nome, i), "2,00" if v == "certo" else "0,00")
                           for i, v in enumerate(VEREDICTOS[nome])]
                 self.assertEqual(linha[7:12], pontos, linha[-1])
                 total = sum(float(p.replace(",", ".")) for p in pontos)
                 self.assertEqual(linha[12], f"{total:.2f}".replace(".", ","))
+                self.assertEqual(linha[13], "-")
                 for i, veredicto in enumerate(VEREDICTOS[nome]):
-                    self.assertIn(f"Exercicio {i + 1} ", linha[13])
-                    self.assertIn(f"): {veredicto}", linha[13])
+                    self.assertIn(f"Exercício {i + 1} ", linha[14])
+                    self.assertIn(f"): {veredicto}, {pontos[i]} de 2,00", linha[14])
 
     def test_as_mensagens_dizem_o_caso_e_o_arquivo(self):
         with open(os.path.join(self.saida, "notas.csv"), encoding="utf-8", newline="") as a:
-            comentarios = {l[1]: l[13] for l in csv.reader(a)}
+            comentarios = {l[1]: html.unescape(l[14]) for l in csv.reader(a)}
         self.assertIn("Exercicio 1 (subtracao): o caso 1 deu errado.", comentarios["Bruno Dias"])
         self.assertIn("Exercicio 3 (simplificacao): o caso 6 parou o programa.",
                       comentarios["Carla [B] Ávila"])
@@ -328,7 +333,8 @@ class Corrige(unittest.TestCase):
         self.assertFalse(os.path.exists(self.fora))
         self.assertFalse(os.path.exists(self.fora + "-tmp"))
         self.assertEqual(arvore(self.pasta), self.antes)
-        self.assertEqual(sorted(os.listdir(self.saida)), ["notas.csv", "notas.html"])
+        self.assertEqual(sorted(os.listdir(self.saida)),
+                         ["notas.csv", "notas.html", "retorno.zip", "semelhancas.csv"])
         self.assertEqual(restos(self.desde), [])
 
     def test_o_terminal_mostra_o_progresso_e_o_resumo(self):
@@ -369,7 +375,282 @@ class Corrige(unittest.TestCase):
             linhas = list(csv.reader(a))[1:]
         self.assertEqual([l[:2] + [l[5]] for l in linhas],
                          [["", "Nina", "certo"], ["", "Otto", "errado"]])
-        self.assertIn("no arquivo exercicios/sinal.c ", linhas[1][13])
+        self.assertIn("no arquivo exercicios/sinal.c ", linhas[1][14])
+
+
+# The round trip with Moodle: a class of a Moodle's, its worksheet in the
+# teacher's language, and the submissions as mod/assign's downloader names
+# them in each of its layouts. Each is (name, participant id).
+ANA, BRUNO, CARLA, DIEGO, EVA, FABIO, GIL = (
+    ("Ana Beatriz Conceição", "148101"), ("Bruno D'Ávila", "148102"), ("Carla Mendes", "148103"),
+    ("Diego Rocha", "148104"), ("Eva Nunes", "148105"), ("Fábio Lins", "148106"),
+    ("Gil Prado", "148199"))
+# Moodle's worksheet, in each language: its header, the identifier's prefix
+# (its hiddenuser string), its decimal separator, and its "no date".
+PLANILHAS = {
+    "pt_br": (["Identificador", "Nome completo", "Endereço de email", "Status", "Nota",
+               "Nota máxima", "A nota pode ser alterada", "Última modificação (envio)",
+               "Última modificação (nota)", "Comentários de feedback"], "Participante", ","),
+    "en": (["Identifier", "Full name", "Email address", "Status", "Grade", "Maximum grade",
+            "Grade can be changed", "Last modified (submission)", "Last modified (grade)",
+            "Feedback comments"], "Participant ", "."),
+}
+# The grades on Moodle's default maximum, 100: Ana right at both exercises;
+# Bruno's copy of hers right, his sign wrong; Carla's later project right at
+# the subtraction, Eva's online text and Gil right at the sign; Diego handed
+# in no answer, Fabio nothing.
+NOTAS_DE_100 = {ANA: 40, BRUNO: 20, CARLA: 20, DIEGO: 0, EVA: 20, FABIO: 0, GIL: 20}
+
+
+def planilha(caminho, idioma):
+    """The worksheet as Moodle writes it: its BOM, a row per participant of
+    the course (Gil is not one), no grade yet."""
+    cabecalho, prefixo, decimal = PLANILHAS[idioma]
+    linhas = [cabecalho]
+    for nome, ident in (ANA, BRUNO, CARLA, DIEGO, EVA, FABIO):
+        linhas.append([f"{prefixo}{ident}", nome, f"{ident}@escola.br",
+                       "Enviado para avaliação" if idioma == "pt_br" else "Submitted for grading",
+                       "", f"100{decimal}00", "Sim" if idioma == "pt_br" else "Yes",
+                       "segunda-feira, 14 set. 2026, 21:51", "-", ""])
+    with open(caminho, "w", encoding="utf-8-sig", newline="") as arquivo:
+        csv.writer(arquivo, lineterminator="\n").writerows(linhas)
+    return linhas
+
+
+def entregas_do_moodle(pasta, layout):
+    """The submissions of the class, as Moodle's downloader lays them out:
+    "4.1" (a folder per student, Moodle 4.1 and later), "3.1" (its older
+    name, ending in "_"), "soltos" (loose files, prefixed)."""
+    def poe(aluno, nome, conteudo, tipo="file"):
+        prefixo = f"{aluno[0].replace(chr(39), '')}_{aluno[1]}_assignsubmission_{tipo}"
+        if layout == "soltos":
+            caminho = os.path.join(pasta, f"{prefixo}_{nome}")
+        else:
+            caminho = os.path.join(pasta, prefixo + ("_" if layout == "3.1" else ""), nome)
+        os.makedirs(os.path.dirname(caminho), exist_ok=True)
+        with open(caminho, "wb") as arquivo:
+            arquivo.write(conteudo if isinstance(conteudo, bytes) else conteudo.encode())
+
+    def zipado(membros):
+        memoria = io.BytesIO()
+        with zipfile.ZipFile(memoria, "w") as pacote:
+            for nome, texto in membros:
+                pacote.writestr(nome, texto)
+        return memoria.getvalue()
+
+    copiada = solucao("subtracao")
+    poe(ANA, "subtracao.cpp", copiada)
+    poe(ANA, "sinal.cpp", solucao("sinal"))
+    poe(ANA, "onlinetext.html", "<p>Segue a minha entrega.</p>", "onlinetext")
+    # Bruno copied Ana's, with its names changed and its comments dropped.
+    poe(BRUNO, "subtracao.cpp", re.sub(r"(?<![.>])\bdenominador\b", "baixo", re.sub(
+        r"(?<![.>])\bnumerador\b", "cima", re.sub(r"/\*.*?\*/", "", copiada, flags=re.S))))
+    poe(BRUNO, "sinal.cpp", resposta("errada_sinal_so_denominador.cpp"))
+    # Carla handed her project in three times: the latest, "(2)", is right,
+    # and holds a stale copy and a build too; the first two are wrong.
+    for vez in ("", " (1)"):
+        poe(CARLA, f"projeto{vez}.zip", zipado([("racionais/exercicios/subtracao.cpp",
+                                                 resposta("errada_subtracao_soma.cpp"))]))
+    poe(CARLA, "projeto (2).zip", zipado([
+        ("racionais/exercicios/subtracao.cpp", resposta("certa_subtracao_long_long.cpp")),
+        ("racionais - Copia/exercicios/subtracao.cpp", resposta("errada_subtracao_soma.cpp")),
+        ("Copia de racionais/exercicios/subtracao.cpp", resposta("errada_subtracao_soma.cpp")),
+        ("racionais/build/exercicios/subtracao.cpp", resposta("errada_subtracao_soma.cpp"))]))
+    # Diego: a report and an archive the grader does not open.
+    poe(DIEGO, "relatorio.docx", b"PK\x03\x04 um docx")
+    poe(DIEGO, "racionais.7z", b"7z\xbc\xaf\x27\x1c")
+    # Eva: her answer in the online text, as Moodle's editor writes it.
+    poe(EVA, "onlinetext.html", "<p>#include \"exercicios.h\"</p><p>void normaliza_sinal"
+        "(Racional* r) {<br>  if (r-&gt;denominador &gt;= 0) {<br>    return;<br>  }<br>"
+        "  r-&gt;numerador *= -1;<br>  r-&gt;denominador *= -1;<br>}</p>", "onlinetext")
+    # Gil, whom the worksheet does not have.
+    poe(GIL, "sinal.cpp", CABECALHO + "void normaliza_sinal(Racional* r) {\n"
+        "  const int32_t s = r->denominador < 0 ? -1 : 1;\n"
+        "  r->numerador = s * r->numerador;\n  r->denominador = s * r->denominador;\n}\n")
+
+
+def partes_do_moodle(caminho):
+    """What Moodle's feedback zip importer (importziplib.php) finds in a
+    path: the participant id and the plugin of its first part that names
+    them, and the feedback file's name; or None."""
+    partes = caminho.split("/")
+    while partes:
+        info = partes.pop(0).split("_", 4)
+        if len(info) < 4 or not info[1].isdigit():
+            continue
+        return info[1], f"{info[2]}_{info[3]}", "/".join(([info[4]] if len(info) > 4 else [""])
+                                                         + partes).lstrip("/")
+    return None
+
+
+class IdaEVolta(unittest.TestCase):
+    """The class's grades into Moodle and back: every layout of the
+    download, the worksheet filled in, in Portuguese and in English, the
+    feedback zip, the rule for two candidates, the copies shown."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.pasta = os.path.join(WORK, "moodle")
+        shutil.rmtree(cls.pasta, ignore_errors=True)
+        cls.feitos = {}
+        for layout, idioma in (("4.1", "pt_br"), ("3.1", "en"), ("soltos", None)):
+            entregas = os.path.join(cls.pasta, f"entregas {layout}")
+            entregas_do_moodle(entregas, layout)
+            saida = os.path.join(cls.pasta, f"notas {layout}")
+            argumentos = [entregas, "--saida", saida]
+            if idioma:
+                caminho = os.path.join(cls.pasta, f"planilha {idioma}.csv")
+                argumentos += ["--planilha", caminho]
+                linhas = planilha(caminho, idioma)
+            else:
+                # The grader's own sheet, in Moodle's English words.
+                argumentos += ["--idioma", "en"]
+                linhas = None
+            cls.feitos[layout] = (corrige(*argumentos), saida, idioma, linhas)
+
+    def ler(self, layout, nome):
+        feito, saida, _, _ = self.feitos[layout]
+        self.assertEqual(feito.returncode, 0, feito.stderr)
+        with open(os.path.join(saida, nome), encoding="utf-8", newline="") as arquivo:
+            return arquivo.read()
+
+    def test_a_planilha_volta_como_o_importador_do_moodle_a_le(self):
+        for layout in ("4.1", "3.1"):
+            _, saida, idioma, antes = self.feitos[layout]
+            with self.subTest(layout=layout, idioma=idioma):
+                texto = self.ler(layout, "notas.csv")
+                self.assertTrue(texto.startswith("\ufeff"))
+                depois = list(csv.reader(io.StringIO(texto.removeprefix("\ufeff"), newline="")))
+                cabecalho, prefixo, decimal = PLANILHAS[idioma]
+                self.assertEqual(depois[0], cabecalho)
+                self.assertEqual(len(depois), len(antes))
+                nota, comentarios = cabecalho.index(cabecalho[4]), len(cabecalho) - 1
+                for linha_antes, linha in zip(antes[1:], depois[1:]):
+                    # importgradeslib.php: the id after the prefix, the grade
+                    # in the language's format, the rest as it was.
+                    ident = linha[0][len(prefixo):]
+                    aluno = next(a for a in NOTAS_DE_100 if a[1] == ident)
+                    valor = float(linha[nota].replace(decimal, "."))
+                    self.assertEqual(valor, NOTAS_DE_100[aluno], linha)
+                    self.assertEqual([c for i, c in enumerate(linha) if i not in (nota, comentarios)],
+                                     [c for i, c in enumerate(linha_antes)
+                                      if i not in (nota, comentarios)])
+                    self.assertTrue(linha[comentarios], linha)
+                por_nome = {l[1]: l[comentarios] for l in depois[1:]}
+                self.assertIn("Nenhuma entrega", por_nome[FABIO[0]])
+                self.assertIn("Nenhum arquivo subtracao.cpp ou subtracao.c na entrega, que tem: "
+                              "relatorio.docx.", html.unescape(por_nome[DIEGO[0]]))
+                self.assertIn("um arquivo .7z, que a correcao nao abre",
+                              html.unescape(por_nome[DIEGO[0]]))
+                # The rule for two candidates, named.
+                carla = html.unescape(por_nome[CARLA[0]])
+                self.assertIn("Arquivo corrigido: projeto (2).zip/racionais/exercicios/"
+                              "subtracao.cpp", carla)
+                self.assertIn("Deixados de lado: projeto (1).zip/racionais/exercicios/"
+                              "subtracao.cpp, projeto.zip/racionais/exercicios/subtracao.cpp, "
+                              "projeto (2).zip/Copia de racionais/exercicios/subtracao.cpp, "
+                              "projeto (2).zip/racionais - Copia/exercicios/subtracao.cpp", carla)
+                self.assertIn("Arquivo corrigido: onlinetext.html (texto online)",
+                              html.unescape(por_nome[EVA[0]]))
+
+    def test_quem_falta_e_quem_sobra_sao_nomeados(self):
+        feito, _, _, _ = self.feitos["4.1"]
+        self.assertIn(f"Sem entrega, nota 0: {FABIO[0]} (participante {FABIO[1]})", feito.stdout)
+        self.assertIn(f"Entrega de quem nao esta na planilha: {GIL[0]} (participante {GIL[1]})",
+                      feito.stdout)
+        pagina = self.ler("4.1", "notas.html")
+        self.assertIn(html.escape(FABIO[0]), pagina.partition("Na planilha, sem entrega")[2])
+        self.assertIn(GIL[0], pagina.partition("Entregas de quem não está na planilha")[2])
+
+    def test_cada_layout_da_a_mesma_nota(self):
+        for layout in ("4.1", "3.1", "soltos"):
+            with self.subTest(layout=layout):
+                linhas = list(csv.reader(io.StringIO(self.ler(layout, "notas.csv")
+                                                     .removeprefix("\ufeff"), newline="")))
+                if layout == "soltos":
+                    # The grader's own sheet, on its own maximum, 10.
+                    self.assertEqual(linhas[0][:2] + linhas[0][-3:],
+                                     ["Identifier", "Full name", "Grade", "Last modified (grade)",
+                                      "Feedback comments"])
+                    notas = {l[0]: float(l[-3]) * 10 for l in linhas[1:]}
+                    prefixo = "Participant "
+                else:
+                    _, prefixo, decimal = PLANILHAS[self.feitos[layout][2]]
+                    notas = {l[0]: float(l[4].replace(decimal, ".")) for l in linhas[1:]}
+                esperadas = {f"{prefixo}{i}": n for (_, i), n in NOTAS_DE_100.items()
+                             if layout == "soltos" or (_, i) != GIL}
+                if layout == "soltos":
+                    esperadas = {k: v for k, v in esperadas.items() if not k.endswith(FABIO[1])}
+                self.assertEqual(notas, esperadas)
+
+    def test_o_zip_de_retorno_tem_uma_pasta_por_aluno(self):
+        for layout in ("4.1", "soltos"):
+            _, saida, _, _ = self.feitos[layout]
+            with self.subTest(layout=layout), \
+                    zipfile.ZipFile(os.path.join(saida, "retorno.zip")) as pacote:
+                achados = {}
+                for nome in pacote.namelist():
+                    ident, plugin, arquivo = partes_do_moodle(nome)
+                    self.assertEqual((plugin, arquivo), ("assignfeedback_file", "correcao.html"))
+                    self.assertNotIn(ident, achados)
+                    achados[ident] = pacote.read(nome).decode("utf-8")
+                alunos = set(NOTAS_DE_100) - ({FABIO} if layout == "soltos" else set())
+                self.assertEqual(set(achados), {i for _, i in alunos})
+                for nome, ident in alunos:
+                    outros = [html.escape(n) for n, i in NOTAS_DE_100 if i != ident]
+                    self.assertFalse([n for n in outros if n in achados[ident]], ident)
+                decimal = "," if layout == "4.1" else "."
+                self.assertIn(f"Exercício 4 (sinal): certo, 2{decimal}00 de 2{decimal}00",
+                              achados[ANA[1]])
+
+    def test_a_copia_vem_antes_de_qualquer_outro_par(self):
+        for layout in ("4.1", "soltos"):
+            with self.subTest(layout=layout):
+                linhas = list(csv.reader(io.StringIO(self.ler(layout, "semelhancas.csv"),
+                                                     newline="")))
+                self.assertEqual(linhas[0][0], "Exercicio")
+                self.assertEqual(linhas[1][:2] + [linhas[1][3]],
+                                 ["subtracao", ANA[0], BRUNO[0].replace("'", "")]
+                                 if layout == "soltos" else ["subtracao", ANA[0], BRUNO[0]])
+                self.assertGreater(int(linhas[1][5]), max([int(l[5]) for l in linhas[2:]
+                                                           if l[:2] != linhas[1][:2]] or [0]))
+                self.assertIn("Respostas parecidas", self.ler(layout, "notas.html"))
+
+    def test_a_pagina_tem_a_media_e_cada_total_e_a_soma_do_que_mostra(self):
+        def media(alunos):
+            return f"{sum(NOTAS_DE_100[a] for a in alunos) / 10 / len(alunos):.2f}"
+
+        # Without the worksheet, the class is who handed something in; with
+        # it, its participants, who handed nothing in at 0.
+        entregaram = [a for a in NOTAS_DE_100 if a != FABIO]
+        self.assertIn(f"Média da turma: {media(entregaram)} de 10.00.",
+                      self.ler("soltos", "notas.html"))
+        pagina = self.ler("4.1", "notas.html")
+        da_turma = media([a for a in NOTAS_DE_100 if a != GIL]).replace(".", ",")
+        das_entregas = media(entregaram).replace(".", ",")
+        self.assertIn(f"Média da turma: {da_turma} de 10,00, com 0 para quem não entregou; "
+                      f"das entregas: {das_entregas}.", pagina)
+        self.assertIn("não entregue", pagina)
+        linhas = re.findall(r"<tr><th>.*?</tr>", pagina.partition("<tbody>")[2]
+                            .partition("</tbody>")[0], re.S)
+        self.assertEqual(len(linhas), len(entregaram))
+        for linha in linhas:
+            mostrados = [float(p.replace(",", "."))
+                         for p in re.findall(r"\((\d+,\d\d)\)</summary>", linha)]
+            self.assertEqual(len(mostrados), 5, linha)
+            total = float(re.findall(r"<td>(\d+,\d\d)</td></tr>$", linha)[0].replace(",", "."))
+            self.assertAlmostEqual(sum(mostrados), total, places=6)
+
+    def test_uma_pasta_de_um_aluno_so(self):
+        pasta = os.path.join(self.pasta, "entregas 4.1", f"{CARLA[0]}_{CARLA[1]}"
+                             "_assignsubmission_file")
+        saida = os.path.join(self.pasta, "notas de um")
+        feito = corrige(pasta, "--saida", saida)
+        self.assertEqual(feito.returncode, 0, feito.stderr)
+        with open(os.path.join(saida, "notas.csv"), encoding="utf-8", newline="") as arquivo:
+            linhas = list(csv.reader(arquivo))[1:]
+        self.assertEqual([(l[0], l[1], l[2]) for l in linhas],
+                         [(f"Participante{CARLA[1]}", CARLA[0], "certo")])
 
 
 class SemCaixa(unittest.TestCase):
@@ -393,5 +674,7 @@ class SemCaixa(unittest.TestCase):
 if __name__ == "__main__":
     FONTES, WORK, CHROMIUM = sys.argv[1:4]
     # The class where a sandbox can be made; elsewhere, the refusal.
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(Corrige if ha_caixa() else SemCaixa)
+    suite = unittest.TestSuite(
+        unittest.defaultTestLoader.loadTestsFromTestCase(classe)
+        for classe in ((Corrige, IdaEVolta) if ha_caixa() else (SemCaixa,)))
     sys.exit(not unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful())
