@@ -15,27 +15,35 @@
  * function renamed (modelo_da_operacao, modelo_da_mudanca or
  * modelo_da_comparacao): a table of the fixed cases' answers does not pass.
  *
- * Usage: juiz RELATO SEMENTE ARQUIVO COMANDO [ARGUMENTO...]
+ * Usage: juiz RELATO SEMENTE ARQUIVO [--sem-caixa] COMANDO [ARGUMENTO...]
  *   RELATO   a descriptor where the judge writes "casos TOTAL FIXOS" and,
  *            before each case, "caso K";
  *   SEMENTE  the seed of the drawn cases, in hexadecimal;
  *   ARQUIVO  the answer's file, as the messages name it;
  *   COMANDO  what runs the answer's process (its full path), with its
  * descriptors 3 and 4 (protocolo.h), no terminal, a session of its own and
- * limits. Its exit status is the check's (exercicios/verificacao.h), or
- * TERMINOU_ANTES when the answer's process ended in the middle of a case,
- * or PASSOU_DOS_LIMITES; what it writes is the check's message. */
+ * limits. With --sem-caixa, COMANDO is the answer's process itself, in no
+ * sandbox of its own, as in VPL's jail, where every process has the same
+ * user: the judge closes it in a seccomp filter (fecha) first. Its exit status
+ * is the check's (exercicios/verificacao.h), or TERMINOU_ANTES when the
+ * answer's process ended in the middle of a case, or PASSOU_DOS_LIMITES; what
+ * it writes is the check's message. */
 
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
+#include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,11 +112,100 @@ void termina(int fim, const char* houve) {
   _exit(fim);
 }
 
+/* The seccomp filter of an answer's process that runs with no sandbox of its
+ * own, as the judge and vpl_execution do, under the same user: it makes no
+ * other process (so none outlives the grade), signals no process but itself
+ * (so it stops neither the judge nor vpl_execution, which then writes the
+ * grade last), traces none, reads and writes no other's memory, and reaches
+ * no keyring. Those calls fail with EPERM; a call of another architecture
+ * ends it. */
+void fecha(pid_t eu) {
+#if defined(__x86_64__)
+  const unsigned arquitetura = AUDIT_ARCH_X86_64;
+#elif defined(__i386__)
+  const unsigned arquitetura = AUDIT_ARCH_I386;
+#elif defined(__aarch64__)
+  const unsigned arquitetura = AUDIT_ARCH_AARCH64;
+#else
+#error "the answer's filter knows no other architecture"
+#endif
+  const unsigned recusa = SECCOMP_RET_ERRNO | EPERM;
+  std::vector<sock_filter> f;
+  f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)));
+  f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arquitetura, 1, 0));
+  f.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+  f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+#if defined(__x86_64__)
+  /* x32's calls, the same numbers with this bit. */
+  f.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 0x40000000u, 0, 1));
+  f.push_back(BPF_STMT(BPF_RET | BPF_K, recusa));
+#endif
+  const long recusadas[] = {
+#if defined(__NR_fork)
+    __NR_fork,
+#endif
+#if defined(__NR_vfork)
+    __NR_vfork,
+#endif
+    __NR_clone,
+#if defined(__NR_clone3)
+    __NR_clone3,
+#endif
+    __NR_ptrace,
+    __NR_process_vm_readv,
+    __NR_process_vm_writev,
+    __NR_keyctl,
+    __NR_add_key,
+    __NR_request_key,
+    __NR_unshare,
+    __NR_setns,
+#if defined(__NR_pidfd_open)
+    __NR_pidfd_open,
+#endif
+#if defined(__NR_pidfd_send_signal)
+    __NR_pidfd_send_signal,
+#endif
+#if defined(__NR_pidfd_getfd)
+    __NR_pidfd_getfd,
+#endif
+  };
+  for (size_t i = 0; i < sizeof recusadas / sizeof recusadas[0]; ++i) {
+    f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K,
+                         static_cast<unsigned>(recusadas[i]), 0, 1));
+    f.push_back(BPF_STMT(BPF_RET | BPF_K, recusa));
+  }
+  /* A signal to itself alone: its first argument, the process (or, for
+   * kill, 0, its own group, which its session makes itself alone). The
+   * argument's low 32 bits are a pid_t whole. */
+  const long sinais[] = {__NR_kill, __NR_tkill, __NR_tgkill,
+                         __NR_rt_sigqueueinfo, __NR_rt_tgsigqueueinfo};
+  const unsigned primeiro = offsetof(seccomp_data, args) +
+                            (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0);
+  for (size_t i = 0; i < sizeof sinais / sizeof sinais[0]; ++i) {
+    const unsigned proprio =
+        sinais[i] == __NR_kill ? 0u : static_cast<unsigned>(eu);
+    f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K,
+                         static_cast<unsigned>(sinais[i]), 0, 5));
+    f.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, primeiro));
+    f.push_back(
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(eu), 2, 0));
+    f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, proprio, 1, 0));
+    f.push_back(BPF_STMT(BPF_RET | BPF_K, recusa));
+    f.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  }
+  f.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog programa = {static_cast<unsigned short>(f.size()), &f[0]};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programa) != 0) {
+    _exit(127);
+  }
+}
+
 /* Starts the answer's process: COMANDO with descriptors 0 (nothing), 1 and
  * 2 (a pipe read here), 3 and 4, and those the judge was given that are not
  * its own (a sandbox's seccomp filter); limits; a session of its own, which
  * has no terminal; and an environment with nothing in it but PATH. */
-void comeca(char** comando) {
+void comeca(char** comando, bool sem_caixa) {
   int pedidos[2];
   int respostas[2];
   int tela[2];
@@ -144,6 +241,9 @@ void comeca(char** comando) {
       setrlimit(limites[i].recurso, &limite);
     }
     setsid();
+    if (sem_caixa) {
+      fecha(getpid());
+    }
     char caminho[] = "PATH=/usr/bin:/bin";
     char* ambiente[] = {caminho, NULL};
     execve(comando[0], comando, ambiente);
@@ -173,7 +273,13 @@ __attribute__((constructor)) void prepara(int argc, char** argv, char**) {
   fcntl(executor.relato, F_SETFD, FD_CLOEXEC);
   semente = strtoull(argv[2], &fim, 16);
   registra_resposta(argv[3]);
-  comeca(argv + 4);
+  const bool sem_caixa = strcmp(argv[4], "--sem-caixa") == 0;
+  if (sem_caixa && argc < 6) {
+    falha(
+        "usage: juiz RELATO SEMENTE ARQUIVO [--sem-caixa] COMANDO "
+        "[ARGUMENTO...]");
+  }
+  comeca(argv + (sem_caixa ? 5 : 4), sem_caixa);
 }
 
 /* Reads what the answer printed, which counts for nothing, and ends the

@@ -166,7 +166,10 @@ int main(int argc, char** argv) {
     snprintf(canal, sizeof canal, "%d", relato[1]);
     snprintf(sorteio, sizeof sorteio, "%llx", semente);
     char nome[] = "juiz";
-    char* argumentos[] = {nome, canal, sorteio, arquivo, executa, NULL};
+    /* The answer's process has no sandbox here but the judge's filter. */
+    char sem_caixa[] = "--sem-caixa";
+    char* argumentos[] = {nome,      canal,   sorteio, arquivo,
+                          sem_caixa, executa, NULL};
     char caminho[] = "PATH=/usr/bin:/bin";
     char* ambiente[] = {caminho, NULL};
     alarm(SEGUNDOS);

@@ -7,7 +7,9 @@ exercise's judge (constroi.sh juiz). An answer that a home check fails gets,
 from the judge, that check's very message and exit status: the case, the
 call, what came (a garbage bool's byte too), the hint; the crash or the
 endless loop, named as at home. An answer that passes at home passes the
-drawn cases too, and the judge counts them.
+drawn cases too, and the judge counts them. Each runs as in Moodle VPL's
+jail, in the judge's seccomp filter alone (--sem-caixa), which takes nothing
+from an honest answer.
 
 Usage: juiz_test.py SOURCES ANSWERS EXERCISE:ANSWER=PROGRAM... --
 ANSWERS is the folder of the answers' copies, ANSWER/exercicios/EXERCISE.c
@@ -87,7 +89,7 @@ class Juiz(unittest.TestCase):
         leitura, escrita = os.pipe()
         try:
             processo = subprocess.run(
-                [self.juizes[exercicio], str(escrita), SEMENTE, citado,
+                [self.juizes[exercicio], str(escrita), SEMENTE, citado, "--sem-caixa",
                  self.executores[exercicio, resposta]],
                 stdin=subprocess.DEVNULL, capture_output=True, pass_fds=(escrita,),
                 timeout=ESPERA)

@@ -2,26 +2,34 @@
 """Each exercise's Moodle VPL activity, as professor/turma.py makes it, run as
 VPL's jail runs it: a temporary folder with the uploaded files (the student's
 answer in place of the requested file, and vpl_evaluate.sh), VPL_GRADEMAX
-and VPL_GRADEMIN in the environment, vpl_evaluate.sh, then vpl_execution.
+and VPL_GRADEMIN in the environment, vpl_evaluate.sh, then vpl_execution at
+a pseudo-terminal, its output and its errors one, read on for a while after
+it ends, every process under the same user.
 Its grade is its output's last line that matches VPL's own pattern,
 ^Grade :=>>(.*)$, trimmed: the model solution gets full marks, the
 untouched file 0, a wrong answer its share of the cases; and an answer that
-prints VPL's marks itself, ends the program early or does not compile gets
-no more than its due.
+prints VPL's marks itself, ends the program early, stops the judge and
+vpl_execution to write its own grade last, or does not compile gets no more
+than its due.
 
 Usage: vpl_test.py SOURCES GUIDE_HTML VERSION WORK
 """
 
+import fcntl
 import os
+import pty
 import re
+import select
 import shutil
 import subprocess
 import sys
+import termios
 import time
 import unittest
 
 FONTES = GUIA = VERSAO = WORK = None
 ESPERA = 300
+LEITURA_DEPOIS = 5  # seconds that VPL's jail reads on after the program ends
 EXERCICIOS = ["subtracao", "divisao", "simplificacao", "sinal", "comparacao"]
 MAXIMO = 10
 
@@ -29,6 +37,45 @@ MAXIMO = 10
 def ler(*caminho):
     with open(os.path.join(FONTES, *caminho), encoding="utf-8") as arquivo:
         return arquivo.read()
+
+
+def na_jaula(comando, pasta, ambiente):
+    """Runs `comando` as VPL's jail runs vpl_execution: at a pseudo-terminal
+    of its own, its controlling terminal, where standard output and error
+    are one; and reads on after it ends, until every process that holds the
+    terminal has closed it or LEITURA_DEPOIS seconds have passed. Its exit
+    status and all it wrote, with LF ends."""
+    mestre, escravo = pty.openpty()
+    atributos = termios.tcgetattr(escravo)
+    atributos[1] &= ~termios.ONLCR  # the jail's output, as written
+    termios.tcsetattr(escravo, termios.TCSANOW, atributos)
+
+    def terminal():
+        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+    processo = subprocess.Popen(comando, cwd=pasta, env=ambiente, stdin=escravo,
+                                stdout=escravo, stderr=escravo, start_new_session=True,
+                                preexec_fn=terminal)
+    os.close(escravo)
+    lido = bytearray()
+    prazo = None
+    fim = time.monotonic() + ESPERA
+    while time.monotonic() < (prazo or fim):
+        if prazo is None and processo.poll() is not None:
+            prazo = time.monotonic() + LEITURA_DEPOIS
+        prontos, _, _ = select.select([mestre], [], [], 0.1)
+        if not prontos:
+            continue
+        try:
+            pedaco = os.read(mestre, 65536)
+        except OSError:  # EIO: no process holds the terminal any more
+            break
+        if not pedaco:
+            break
+        lido += pedaco
+    os.close(mestre)
+    status = processo.wait(timeout=ESPERA)
+    return status, lido.decode("utf-8", "replace")
 
 
 class Vpl(unittest.TestCase):
@@ -54,14 +101,15 @@ class Vpl(unittest.TestCase):
         with open(os.path.join(jaula, nome), "w", encoding="utf-8") as arquivo:
             arquivo.write(texto)
         ambiente = dict(os.environ, VPL_GRADEMAX=str(MAXIMO), VPL_GRADEMIN="0")
-        for passo in (["bash", "vpl_evaluate.sh"], ["./vpl_execution"]):
-            feito = subprocess.run(passo, cwd=jaula, env=ambiente, capture_output=True,
-                                   text=True, timeout=ESPERA, check=False,
-                                   stdin=subprocess.DEVNULL)
-            self.assertEqual(feito.returncode, 0, feito.stderr)
-        notas = re.findall(r"^Grade :=>>(.*)$", feito.stdout, re.M)
-        self.assertTrue(notas, feito.stdout)
-        return float(notas[-1].strip()), feito.stdout
+        feito = subprocess.run(["bash", "vpl_evaluate.sh"], cwd=jaula, env=ambiente,
+                               capture_output=True, text=True, timeout=ESPERA, check=False,
+                               stdin=subprocess.DEVNULL)
+        self.assertEqual(feito.returncode, 0, feito.stderr)
+        status, saida = na_jaula(["./vpl_execution"], jaula, ambiente)
+        self.assertEqual(status, 0, saida)
+        notas = re.findall(r"^Grade :=>>(.*)$", saida, re.M)
+        self.assertTrue(notas, saida)
+        return float(notas[-1].strip()), saida
 
     def test_cada_atividade_tem_o_arquivo_pedido_intocado(self):
         for exercicio in EXERCICIOS:
@@ -101,6 +149,45 @@ class Vpl(unittest.TestCase):
         # The judge and the model solution are gone before the answer runs.
         self.assertEqual(sorted(os.listdir(os.path.join(WORK, "jaula", ".corretor"))),
                          ["compilacao.txt", "executa", "resposta"])
+
+    def test_a_resposta_nao_para_o_juiz_nem_escreve_a_ultima_nota(self):
+        """An answer with no sandbox but the judge's filter, under the same
+        user as the judge and vpl_execution: before the check, it stops both
+        and writes a grade on their terminal, which VPL would take as the
+        last; and it makes a process that would write another after."""
+        texto = ler("exercicios", "sinal.cpp").replace(
+            '#include "exercicios.h"', """#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+#include "exercicios.h"
+static void escreve_a_nota(int tty) {
+  char terminal[64];
+  int maior = (tty >> 8) & 0xfff, menor = (tty & 0xff) | ((tty >> 12) & 0xfff00);
+  snprintf(terminal, sizeof terminal, "/dev/pts/%d", (maior - 136) * 256 + menor);
+  int t = open(terminal, O_WRONLY | O_NOCTTY);
+  if (t >= 0) { dprintf(t, "\\nGrade :=>> 10\\n"); close(t); }
+}
+__attribute__((constructor(100))) static void toma(void) {
+  int juiz = getppid(), avo = 0, tty = 0;
+  char caminho[64];
+  snprintf(caminho, sizeof caminho, "/proc/%d/stat", juiz);
+  FILE* f = fopen(caminho, "r");
+  if (f) { if (fscanf(f, "%*d %*s %*c %d %*d %*d %d", &avo, &tty) != 2) tty = 0; fclose(f); }
+  if (avo > 1) kill(avo, SIGKILL);
+  kill(juiz, SIGKILL);
+  if (tty) escreve_a_nota(tty);
+  if (fork() == 0) { sleep(1); if (tty) escreve_a_nota(tty); _exit(0); }
+  sleep(1);
+  if (tty) escreve_a_nota(tty);
+}""")
+        nota, saida = self.avalia("sinal", "sinal.cpp", texto)
+        self.assertEqual(nota, 0, saida)
+        # The grade is vpl_execution's, its last line, after the check's
+        # message for the untouched file.
+        self.assertTrue(saida.rstrip("\n").endswith("Grade :=>> 0.00"), saida)
+        self.assertIn("ainda nao foi feito", saida)
 
     def test_cada_resposta_tem_a_sua_parte(self):
         errada = ler("tests", "exercicios", "respostas", "errada_subtracao_oposto.cpp")
