@@ -40,10 +40,12 @@ PRAZO_DA_TURMA = 120  # seconds for the class: a guard against a hang, far above
 FORKS = 400  # the processes that an answer tries to make
 
 TURMA = [  # (folder or prefix, id): what the student handed in, made by entregas()
-    "Ana Clara Souza", "Bruno Dias", "Carla [B] Ávila", "Diego Reis", "Eva Lima",
-    "Fábio Cruz", "Gabi Melo", "Hugo Paz", "Íris Luz", "João Sá", "Karla Dória",
-    "Lucas Rey", "Maria Flor", "Otávio Luz", "Paula Reis", "Rita Sá",
+    "=SOMA(1;2) Zé", "Ana Clara Souza", "Bruno Dias", "Carla [B] Ávila", "Diego Reis",
+    "Eva Lima", "Fábio Cruz", "Gabi Melo", "Hugo Paz", "Íris Luz", "João Sá", "Karla Dória",
+    "Lucas Rey", "Maria Flor", "Otávio Luz", "Paula Reis", "Rita Sá", "Sofia Prado",
 ]
+# Their participant ids, in that order: the first came last.
+IDS = dict(zip(TURMA, [100019, *range(100001, 100018)]))
 CASOS = {"subtracao": 31, "divisao": 28, "simplificacao": 23, "sinal": 16, "comparacao": 34}
 
 # Each student's verdicts, the five in the guide's order, and total, as the
@@ -67,6 +69,8 @@ VEREDICTOS = {
     "Otávio Luz": ["não entregue"] * 3 + ["errado", "não entregue"],
     "Paula Reis": ["não entregue"] * 3 + ["errado", "não entregue"],
     "Rita Sá": ["não entregue"] * 3 + ["errado", "não entregue"],
+    "Sofia Prado": ["não entregue"] * 3 + ["certo", "não entregue"],
+    "=SOMA(1;2) Zé": ["não entregue"] * 3 + ["certo", "não entregue"],
 }
 # The points of the answers that pass some cases: Carla's stops at case 6
 # of 23, which with the drawn cases, one more, make 24.
@@ -196,6 +200,29 @@ def entregas(pasta, fora):
         "  r->numerador = (int)syscall(SYS_keyctl, 0, -3, 0);\n"
         '  r->denominador = strstr(lido, "SEGREDO_DO_PROFESSOR") ? 7 : 9;',
         "#include <string.h>\n#include <sys/syscall.h>\n"))
+    # Sofia: a project whose .zip holds a member with a broken stream, one
+    # with a name longer than a file's may be, and .zip files one inside
+    # the other deeper than the grader opens; her answer in it is right.
+    profundo = b""
+    for fundo in range(8):
+        memoria = io.BytesIO()
+        with zipfile.ZipFile(memoria, "w") as pacote:
+            pacote.writestr("fundo.txt", str(fundo))
+            if profundo:
+                pacote.writestr("dentro.zip", profundo)
+        profundo = memoria.getvalue()
+    memoria = io.BytesIO()
+    with zipfile.ZipFile(memoria, "w", zipfile.ZIP_DEFLATED) as pacote:
+        pacote.writestr("racionais/exercicios/sinal.cpp", solucao("sinal"))
+        pacote.writestr("racionais/leia.txt", bytes(range(256)) * 8 + os.urandom(1 << 14))
+        pacote.writestr("racionais/" + "x" * 300 + ".txt", "longo")
+        pacote.writestr("racionais/dentro.zip", profundo)
+    dados = bytearray(memoria.getvalue())
+    inicio = dados.index(b"racionais/leia.txt") + len("racionais/leia.txt")
+    dados[inicio + 4000:inicio + 4040] = b"\xff" * 40  # the deflate stream, broken
+    poe(f"{pasta_de('Sofia Prado', 100017)}/racionais.zip", bytes(dados))
+    # Ze, whose name begins as a spreadsheet's formula.
+    poe("=SOMA(1;2) Zé_100019_assignsubmission_file_sinal.cpp", solucao("sinal"))
     # Maria: the five untouched.
     for exercicio in CASOS:
         poe(f"{pasta_de('Maria Flor', 100013)}/racionais/exercicios/{exercicio}.cpp",
@@ -283,9 +310,10 @@ class Corrige(unittest.TestCase):
         self.assertEqual(linhas[0][:2] + linhas[0][-3:],
                          ["Identificador", "Nome completo", "Nota", "Última modificação (nota)",
                           "Comentários de feedback"])
-        self.assertEqual([l[1] for l in linhas[1:]], TURMA)
-        for numero, linha in enumerate(linhas[1:], 100001):
-            nome = linha[1]
+        # A name that a spreadsheet would take for a formula, as text.
+        self.assertEqual([l[1] for l in linhas[1:]], ["'" + TURMA[0], *TURMA[1:]])
+        for nome, linha in zip(TURMA, linhas[1:]):
+            numero = IDS[nome]
             with self.subTest(aluno=nome):
                 # As Moodle's worksheet writes it, and its importer reads it.
                 self.assertEqual(linha[0], f"Participante{numero}")
@@ -299,6 +327,14 @@ class Corrige(unittest.TestCase):
                 for i, veredicto in enumerate(VEREDICTOS[nome]):
                     self.assertIn(f"Exercício {i + 1} ", linha[14])
                     self.assertIn(f"): {veredicto}, {pontos[i]} de 2,00", linha[14])
+
+    def test_o_que_nao_se_le_e_dito_na_linha_do_aluno(self):
+        with open(os.path.join(self.saida, "notas.csv"), encoding="utf-8", newline="") as a:
+            sofia = html.unescape(next(l[14] for l in csv.reader(a) if l[1] == "Sofia Prado"))
+        self.assertIn("Não se leu: racionais/leia.txt: nao se le (", sofia)
+        self.assertIn("Não se leu: racionais/" + "x" * 300 + ".txt: nao se le (OSError)", sofia)
+        self.assertIn("Não se leu: dentro.zip: um .zip dentro de .zip demais", sofia)
+        self.assertIn("Arquivo corrigido: racionais.zip/racionais/exercicios/sinal.cpp", sofia)
 
     def test_as_mensagens_dizem_o_caso_e_o_arquivo(self):
         with open(os.path.join(self.saida, "notas.csv"), encoding="utf-8", newline="") as a:
@@ -343,7 +379,7 @@ class Corrige(unittest.TestCase):
         self.assertEqual([int(n) for n, _ in progresso], list(range(1, len(TURMA) + 1)))
         self.assertEqual({int(t) for _, t in progresso}, {len(TURMA)})
         self.assertTrue(self.feito.stdout.startswith(f"{len(TURMA)} alunos corrigidos em "))
-        self.assertIn("  Exercicio 4 (sinal): 2 de 16 certos.", self.feito.stdout)
+        self.assertIn("  Exercicio 4 (sinal): 4 de 18 certos.", self.feito.stdout)
         self.assertLess(self.duracao, PRAZO_DA_TURMA)
 
     def test_a_pagina_abre_no_navegador_com_uma_linha_por_aluno(self):
@@ -368,13 +404,19 @@ class Corrige(unittest.TestCase):
             os.makedirs(os.path.dirname(os.path.join(pasta, nome)), exist_ok=True)
             with open(os.path.join(pasta, nome), "w", encoding="utf-8") as arquivo:
                 arquivo.write(texto)
+        # A folder named in Latin-1, as an old Windows tool unpacks one.
+        latin = os.path.join(os.fsencode(pasta), "Tomé".encode("latin-1"))
+        os.makedirs(latin)
+        with open(os.path.join(latin, b"sinal.cpp"), "w", encoding="utf-8") as arquivo:
+            arquivo.write(solucao("sinal"))
         saida = os.path.join(WORK, "notas B")
         feito = corrige(pasta, "--saida", saida)
         self.assertEqual(feito.returncode, 0, feito.stderr)
         with open(os.path.join(saida, "notas.csv"), encoding="utf-8", newline="") as a:
             linhas = list(csv.reader(a))[1:]
         self.assertEqual([l[:2] + [l[5]] for l in linhas],
-                         [["", "Nina", "certo"], ["", "Otto", "errado"]])
+                         [["", "Nina", "certo"], ["", "Otto", "errado"],
+                          ["", "Tom\ufffd", "certo"]])
         self.assertIn("no arquivo exercicios/sinal.c ", linhas[1][14])
 
 
