@@ -248,13 +248,13 @@ def ha_caixa():
     return subprocess.run(comando, capture_output=True, check=False).returncode == 0
 
 
-def corrige(*argumentos):
+def corrige(*argumentos, ambiente=None):
     """The grader, run with a secret of the teacher's in its environment,
-    which no answer may see."""
+    which no answer may see, and `ambiente` too."""
     return subprocess.run([sys.executable, os.path.join(FONTES, "professor", "corrige"),
                            *argumentos], capture_output=True, text=True, timeout=ESPERA,
                           check=False, stdin=subprocess.DEVNULL,
-                          env=dict(os.environ, SEGREDO_DO_PROFESSOR="x"))
+                          env=dict(os.environ, SEGREDO_DO_PROFESSOR="x", **(ambiente or {})))
 
 
 def restos(desde):
@@ -687,7 +687,12 @@ class IdaEVolta(unittest.TestCase):
         pasta = os.path.join(self.pasta, "entregas 4.1", f"{CARLA[0]}_{CARLA[1]}"
                              "_assignsubmission_file")
         saida = os.path.join(self.pasta, "notas de um")
-        feito = corrige(pasta, "--saida", saida)
+        # With TMPDIR in a folder of the teacher's alone, as mktemp -d makes
+        # one: the sandbox's user, nobody for root, still reaches its files.
+        privada = tempfile.mkdtemp(dir=self.pasta)
+        os.chmod(privada, 0o700)
+        feito = corrige(pasta, "--saida", saida, ambiente={"TMPDIR": privada})
+        self.assertEqual(os.listdir(privada), [])
         self.assertEqual(feito.returncode, 0, feito.stderr)
         with open(os.path.join(saida, "notas.csv"), encoding="utf-8", newline="") as arquivo:
             linhas = list(csv.reader(arquivo))[1:]

@@ -23,6 +23,7 @@ import select
 import shutil
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 import unittest
@@ -30,6 +31,7 @@ import unittest
 FONTES = GUIA = VERSAO = WORK = None
 ESPERA = 300
 LEITURA_DEPOIS = 5  # seconds that VPL's jail reads on after the program ends
+PRESO = 65534  # the prisoner's user, as the test runs as root: nobody
 EXERCICIOS = ["subtracao", "divisao", "simplificacao", "sinal", "comparacao"]
 MAXIMO = 10
 
@@ -37,6 +39,22 @@ MAXIMO = 10
 def ler(*caminho):
     with open(os.path.join(FONTES, *caminho), encoding="utf-8") as arquivo:
         return arquivo.read()
+
+
+def visivel():
+    """The first of TMPDIR, /tmp and /var/tmp that every user may pass
+    through, for the prisoner's folder."""
+    for base in (tempfile.gettempdir(), "/tmp", "/var/tmp"):
+        caminho = os.path.abspath(base)
+        partes = []
+        while True:
+            partes.append(caminho)
+            if caminho == os.path.dirname(caminho):
+                break
+            caminho = os.path.dirname(caminho)
+        if all(os.stat(p).st_mode & 0o001 for p in partes):
+            return base
+    raise RuntimeError("no temporary folder that the prisoner reaches")
 
 
 def na_jaula(comando, pasta, ambiente):
@@ -86,26 +104,45 @@ class Vpl(unittest.TestCase):
                         GUIA, VERSAO, os.path.join(WORK, "saida")], capture_output=True,
                        timeout=ESPERA, check=True)
         cls.atividades = os.path.join(WORK, "saida", "vpl")
+        # The prisoner's folder, where the prisoner reaches it.
+        cls.jaulas = tempfile.mkdtemp(prefix="vpl-", dir=visivel())
+        os.chmod(cls.jaulas, 0o711)
 
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(WORK)
+        shutil.rmtree(cls.jaulas)
 
     def avalia(self, exercicio, nome, texto):
         """The grade and the output of an evaluation of the answer `texto`,
-        sent as `nome`."""
-        jaula = os.path.join(WORK, "jaula")
+        sent as `nome`: as VPL's jail runs it, in a folder of the prisoner's
+        (nobody's, when the test runs as root), with the jail's limits, and
+        VPL's variables given only by vpl_environment.sh, which the jail
+        sources before vpl_execution."""
+        jaula = os.path.join(self.jaulas, "jaula")
         shutil.rmtree(jaula, ignore_errors=True)
         os.makedirs(jaula)
         shutil.copy(os.path.join(self.atividades, exercicio, "vpl_evaluate.sh"), jaula)
         with open(os.path.join(jaula, nome), "w", encoding="utf-8") as arquivo:
             arquivo.write(texto)
-        ambiente = dict(os.environ, VPL_GRADEMAX=str(MAXIMO), VPL_GRADEMIN="0")
-        feito = subprocess.run(["bash", "vpl_evaluate.sh"], cwd=jaula, env=ambiente,
-                               capture_output=True, text=True, timeout=ESPERA, check=False,
-                               stdin=subprocess.DEVNULL)
+        with open(os.path.join(jaula, "vpl_environment.sh"), "w", encoding="utf-8") as arquivo:
+            arquivo.write(f"export VPL_GRADEMIN=0\nexport VPL_GRADEMAX={MAXIMO}\n")
+        preso = []
+        if os.geteuid() == 0:
+            for raiz, pastas, arquivos in os.walk(jaula):
+                for nome_ in [raiz] + [os.path.join(raiz, n) for n in pastas + arquivos]:
+                    os.chown(nome_, PRESO, PRESO)
+            preso = ["setpriv", f"--reuid={PRESO}", f"--regid={PRESO}", "--clear-groups"]
+        limites = ["prlimit", f"--cpu={4 * 60}", f"--fsize={64 << 20}", "--core=0",
+                   f"--as={1 << 30}"]
+        ambiente = {"PATH": "/usr/bin:/bin", "HOME": jaula, "LANG": "C.UTF-8"}
+        feito = subprocess.run([*preso, *limites, "bash", "vpl_evaluate.sh"], cwd=jaula,
+                               env=ambiente, capture_output=True, text=True, timeout=ESPERA,
+                               check=False, stdin=subprocess.DEVNULL)
         self.assertEqual(feito.returncode, 0, feito.stderr)
-        status, saida = na_jaula(["./vpl_execution"], jaula, ambiente)
+        status, saida = na_jaula([*preso, *limites, "bash", "-c",
+                                  ". ./vpl_environment.sh && exec ./vpl_execution"],
+                                 jaula, ambiente)
         self.assertEqual(status, 0, saida)
         notas = re.findall(r"^Grade :=>>(.*)$", saida, re.M)
         self.assertTrue(notas, saida)
@@ -133,7 +170,7 @@ class Vpl(unittest.TestCase):
     def test_nada_da_resposta_fica_para_depois_da_nota(self):
         # A child of the answer's, in a session of its own, that would write
         # a grade after the evaluation, and a file to show it ran.
-        depois = os.path.join(WORK, "jaula", "depois")
+        depois = os.path.join(self.jaulas, "jaula", "depois")
         texto = ler("professor", "solucoes", "solucao_sinal.cpp").replace(
             '#include "exercicios.h"',
             '#include <stdio.h>\n#include <unistd.h>\n#include "exercicios.h"\n'
@@ -147,7 +184,7 @@ class Vpl(unittest.TestCase):
         self.assertFalse(os.path.exists(depois), saida)
         self.assertEqual(nota, 0, saida)
         # The judge and the model solution are gone before the answer runs.
-        self.assertEqual(sorted(os.listdir(os.path.join(WORK, "jaula", ".corretor"))),
+        self.assertEqual(sorted(os.listdir(os.path.join(self.jaulas, "jaula", ".corretor"))),
                          ["compilacao.txt", "executa", "resposta"])
 
     def test_a_resposta_nao_para_o_juiz_nem_escreve_a_ultima_nota(self):
