@@ -19,6 +19,7 @@ Usage: corrige_test.py SOURCES WORK CHROMIUM
 
 import csv
 import html
+import importlib.machinery
 import io
 import os
 import re
@@ -27,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import types
 import unittest
 import zipfile
 
@@ -700,6 +702,40 @@ class IdaEVolta(unittest.TestCase):
                          [(f"Participante{CARLA[1]}", CARLA[0], "certo")])
 
 
+class Medida(unittest.TestCase):
+    """The grader's own measure of alike answers, where Debian has no SIM
+    (Debian 13): as SIM's, names and comments do not hide a copy, and
+    answers written apart are not alike."""
+
+    @classmethod
+    def setUpClass(cls):
+        carregador = importlib.machinery.SourceFileLoader(
+            "corrige", os.path.join(FONTES, "professor", "corrige"))
+        cls.corrige = types.ModuleType("corrige")
+        cls.corrige.__file__ = carregador.path
+        carregador.exec_module(cls.corrige)
+
+    def quanto(self, um, outro):
+        return self.corrige.quanto_de(self.corrige.simbolos(um), self.corrige.simbolos(outro))
+
+    def test_a_copia_com_outros_nomes_e_inteira_e_o_resto_nao(self):
+        ana = solucao("subtracao")
+        bruno = re.sub(r"(?<![.>])\bnumerador\b", "cima", re.sub(r"/\*.*?\*/", "// meu", ana,
+                                                                flags=re.S))
+        self.assertEqual(self.quanto(ana, bruno), 100)
+        self.assertEqual(self.quanto(bruno, ana), 100)
+        limiar = self.corrige.LIMIAR_DE_SEMELHANCA
+        for outra in ("certa_subtracao_long_long.cpp", "errada_subtracao_soma.cpp",
+                      "errada_subtracao_double.cpp"):
+            with self.subTest(outra=outra):
+                self.assertLess(self.quanto(ana, resposta(outra)), limiar)
+        # Half of it copied, half its own: about half.
+        metade = ana + "\n" + resposta("certa_subtracao_long_long.cpp").replace(
+            "subtrai_racionais", "outra")
+        self.assertTrue(30 <= self.quanto(metade, ana) <= 70, self.quanto(metade, ana))
+        self.assertEqual(self.quanto(ana, "int x;"), 0)
+
+
 class SemCaixa(unittest.TestCase):
     """Where no sandbox can be made."""
 
@@ -723,5 +759,5 @@ if __name__ == "__main__":
     # The class where a sandbox can be made; elsewhere, the refusal.
     suite = unittest.TestSuite(
         unittest.defaultTestLoader.loadTestsFromTestCase(classe)
-        for classe in ((Corrige, IdaEVolta) if ha_caixa() else (SemCaixa,)))
+        for classe in ((Corrige, IdaEVolta) if ha_caixa() else (SemCaixa,)) + (Medida,))
     sys.exit(not unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful())
