@@ -252,35 +252,37 @@ def ha_caixa():
 
 def corrige(*argumentos, ambiente=None):
     """The grader, run with a secret of the teacher's in its environment,
-    which no answer may see, and `ambiente` too."""
-    return subprocess.run([sys.executable, os.path.join(FONTES, "professor", "corrige"),
-                           *argumentos], capture_output=True, text=True, timeout=ESPERA,
-                          check=False, stdin=subprocess.DEVNULL,
-                          env=dict(os.environ, SEGREDO_DO_PROFESSOR="x", **(ambiente or {})))
+    which no answer may see, and `ambiente` too: its status, what it wrote,
+    and its process id."""
+    with subprocess.Popen([sys.executable, os.path.join(FONTES, "professor", "corrige"),
+                           *argumentos], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          text=True, stdin=subprocess.DEVNULL,
+                          env=dict(os.environ, SEGREDO_DO_PROFESSOR="x",
+                                   **(ambiente or {}))) as processo:
+        saida, erros = processo.communicate(timeout=ESPERA)
+    feito = subprocess.CompletedProcess(processo.args, processo.returncode, saida, erros)
+    feito.pid = processo.pid
+    return feito
 
 
-def restos(desde):
-    """The answers' processes that the grader ran, started since `desde`
-    (the machine's clock ticks since boot), still alive: only this test's,
-    and not another grader's that ran before it."""
+def restos(grader):
+    """The answers' processes that the grader whose process id is `grader`
+    ran, still alive: those whose sandbox holds a file of its scratch
+    folder, whose name has that id; and no other grader's, which may run
+    beside it."""
+    marca = f"/corrige-{grader}-".encode()
     vivos = []
     for pid in os.listdir("/proc"):
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as arquivo:
                 comando = arquivo.read()
-            with open(f"/proc/{pid}/stat", encoding="ascii") as arquivo:
-                inicio = int(arquivo.read().rpartition(")")[2].split()[19])
-        except (OSError, ValueError, IndexError):
+            with open(f"/proc/{pid}/mountinfo", "rb") as arquivo:
+                montagens = arquivo.read()
+        except OSError:
             continue
-        if b"/w/executa" in comando and inicio >= desde:
+        if b"/w/executa" in comando and marca in montagens:
             vivos.append(pid)
     return vivos
-
-
-def agora():
-    """The machine's clock ticks since boot, as /proc/PID/stat counts them."""
-    with open("/proc/uptime", encoding="ascii") as arquivo:
-        return int(float(arquivo.read().split()[0]) * os.sysconf("SC_CLK_TCK")) - 1
 
 
 class Corrige(unittest.TestCase):
@@ -301,7 +303,6 @@ class Corrige(unittest.TestCase):
         cls.pasta = pasta
         cls.saida = os.path.join(WORK, "notas")
         inicio = time.monotonic()
-        cls.desde = agora()
         cls.feito = corrige(cls.zip, "--saida", cls.saida)
         cls.duracao = time.monotonic() - inicio
 
@@ -373,7 +374,7 @@ class Corrige(unittest.TestCase):
         self.assertEqual(arvore(self.pasta), self.antes)
         self.assertEqual(sorted(os.listdir(self.saida)),
                          ["notas.csv", "notas.html", "retorno.zip", "semelhancas.csv"])
-        self.assertEqual(restos(self.desde), [])
+        self.assertEqual(restos(self.feito.pid), [])
 
     def test_o_terminal_mostra_o_progresso_e_o_resumo(self):
         self.assertEqual(self.feito.returncode, 0, self.feito.stderr)
@@ -700,6 +701,23 @@ class IdaEVolta(unittest.TestCase):
             linhas = list(csv.reader(arquivo))[1:]
         self.assertEqual([(l[0], l[1], l[2]) for l in linhas],
                          [(f"Participante{CARLA[1]}", CARLA[0], "certo")])
+        # Into an earlier worksheet, of an assignment without feedback
+        # comments: her grade alone goes in, the others' rows as they were,
+        # ungraded or not.
+        caminho = os.path.join(self.pasta, "planilha sem comentarios.csv")
+        antes = [l[:-1] for l in planilha(caminho, "en")]
+        antes[1][4] = "35.00"
+        with open(caminho, "w", encoding="utf-8", newline="") as arquivo:
+            csv.writer(arquivo, lineterminator="\n").writerows(antes)
+        feito = corrige(pasta, "--saida", saida, "--planilha", caminho)
+        self.assertEqual(feito.returncode, 0, feito.stderr)
+        self.assertIn('a planilha nao tem a coluna "Feedback comments"', feito.stderr)
+        with open(os.path.join(saida, "notas.csv"), encoding="utf-8", newline="") as arquivo:
+            depois = list(csv.reader(arquivo))
+        self.assertEqual(depois[0], antes[0])
+        for linha_antes, linha in zip(antes[1:], depois[1:]):
+            esperada = "20.00" if linha[0].endswith(CARLA[1]) else linha_antes[4]
+            self.assertEqual(linha, linha_antes[:4] + [esperada] + linha_antes[5:])
 
 
 class Medida(unittest.TestCase):
