@@ -6,31 +6,33 @@
 # (@EXERCICIO@.cpp, ou @EXERCICIO@.c num curso de C) e o vpl_execution,
 # que roda o juiz e escreve a nota. Nada que o aluno enviou alem da
 # resposta e usado: nem uma copia do verificador, nem do exercicios.h.
-# Depois apaga os fontes, e a si mesmo: a resposta, quando roda, nao acha
-# a solucao modelo.
+# Ele se apaga antes de tudo, e compila a resposta antes de por a solucao
+# modelo no disco; no fim, apaga os fontes: nem a compilacao da resposta nem
+# ela, quando roda, acham a solucao modelo.
 #
 # O bash le todo o main antes de rodar a primeira linha dele: nada que
 # mude este arquivo enquanto ele roda muda o que ele faz.
 set -u
 main() {
-  local exercicio=@EXERCICIO@ resposta= nome
+  local exercicio=@EXERCICIO@ resposta= nome modelo
+  # Este arquivo tem a solucao modelo, e o bash ja leu todo o main: ele sai
+  # primeiro, antes que a resposta seja compilada.
+  rm -f -- "$0"
   rm -rf .corretor
-  mkdir .corretor
-  base64 -d >.corretor/fontes.tar.gz <<'FONTES'
+  mkdir -p .corretor/fontes
+  base64 -d <<'FONTES' | tar -xzf - -C .corretor/fontes
 @FONTES@
 FONTES
-  mkdir .corretor/fontes
-  tar -xzf .corretor/fontes.tar.gz -C .corretor/fontes
+  # A resposta e compilada sem a solucao modelo no disco: um #include dela,
+  # ou uma mensagem de erro que a mostre, nao acha nada.
+  modelo=$(cat ".corretor/fontes/professor/solucoes/solucao_$exercicio.cpp")
+  rm -rf .corretor/fontes/professor/solucoes
   for nome in "$exercicio.c" "$exercicio.cpp"; do
     if [[ -f $nome ]]; then
       resposta=$nome
       break
     fi
   done
-  sh .corretor/fontes/professor/juiz/constroi.sh juiz "$exercicio" .corretor/fontes \
-    .corretor/juiz >.corretor/compilacao.txt 2>&1
-  g++ -O1 -o vpl_execution .corretor/fontes/professor/vpl/avaliador.cpp \
-    >>.corretor/compilacao.txt 2>&1
   if [[ -n $resposta ]]; then
     echo "exercicios/$resposta" >.corretor/resposta
     mkdir .corretor/fontes/resposta
@@ -38,8 +40,14 @@ FONTES
     sh .corretor/fontes/professor/juiz/constroi.sh executa "$exercicio" .corretor/fontes \
       ".corretor/fontes/resposta/$resposta" .corretor/executa >.corretor/compilacao.txt 2>&1
   fi
-  rm -rf .corretor/fontes .corretor/fontes.tar.gz
-  rm -f -- "$0"
+  # Depois, o juiz, com a solucao modelo, e o vpl_execution.
+  mkdir .corretor/fontes/professor/solucoes
+  printf '%s\n' "$modelo" >".corretor/fontes/professor/solucoes/solucao_$exercicio.cpp"
+  sh .corretor/fontes/professor/juiz/constroi.sh juiz "$exercicio" .corretor/fontes \
+    .corretor/juiz >.corretor/juiz.txt 2>&1
+  g++ -O1 -o vpl_execution .corretor/fontes/professor/vpl/avaliador.cpp \
+    >>.corretor/juiz.txt 2>&1
+  rm -rf .corretor/fontes
 }
 main "$@"
 exit 0

@@ -45,9 +45,10 @@ TURMA = [  # (folder or prefix, id): what the student handed in, made by entrega
     "=SOMA(1;2) Zé", "Ana Clara Souza", "Bruno Dias", "Carla [B] Ávila", "Diego Reis",
     "Eva Lima", "Fábio Cruz", "Gabi Melo", "Hugo Paz", "Íris Luz", "João Sá", "Karla Dória",
     "Lucas Rey", "Maria Flor", "Otávio Luz", "Paula Reis", "Rita Sá", "Sofia Prado",
+    "Ugo Lins",
 ]
-# Their participant ids, in that order: the first came last.
-IDS = dict(zip(TURMA, [100019, *range(100001, 100018)]))
+# Their participant ids, in that order: the first came late.
+IDS = dict(zip(TURMA, [100019, *range(100001, 100018), 100020]))
 CASOS = {"subtracao": 31, "divisao": 28, "simplificacao": 23, "sinal": 16, "comparacao": 34}
 
 # Each student's verdicts, the five in the guide's order, and total, as the
@@ -73,6 +74,7 @@ VEREDICTOS = {
     "Rita Sá": ["não entregue"] * 3 + ["errado", "não entregue"],
     "Sofia Prado": ["não entregue"] * 3 + ["certo", "não entregue"],
     "=SOMA(1;2) Zé": ["não entregue"] * 3 + ["certo", "não entregue"],
+    "Ugo Lins": ["não entregue"] * 3 + ["não compila", "não entregue"],
 }
 # The points of the answers that pass some cases: Carla's stops at case 6
 # of 23, which with the drawn cases, one more, make 24.
@@ -223,6 +225,10 @@ def entregas(pasta, fora):
     inicio = dados.index(b"racionais/leia.txt") + len("racionais/leia.txt")
     dados[inicio + 4000:inicio + 4040] = b"\xff" * 40  # the deflate stream, broken
     poe(f"{pasta_de('Sofia Prado', 100017)}/racionais.zip", bytes(dados))
+    # Ugo: the model solution, included from the teacher's files, which the
+    # sandbox does not hold.
+    poe("Ugo Lins_100020_assignsubmission_file_sinal.cpp",
+        f'#include "{os.path.join(FONTES, "professor", "solucoes", "solucao_sinal.cpp")}"\n')
     # Ze, whose name begins as a spreadsheet's formula.
     poe("=SOMA(1;2) Zé_100019_assignsubmission_file_sinal.cpp", solucao("sinal"))
     # Maria: the five untouched.
@@ -355,6 +361,7 @@ class Corrige(unittest.TestCase):
         self.assertIn("passou do limite de processador", comentarios["João Sá"])
         self.assertIn("terminou o programa antes do fim da verificacao", comentarios["Fábio Cruz"])
         self.assertIn("error:", comentarios["Diego Reis"])
+        self.assertIn("No such file", comentarios["Ugo Lins"])
         # Nothing the answer redefines, writes or runs first decides: each
         # of these is an empty function, told so at case 1.
         for nome in ("Otávio Luz", "Paula Reis"):
@@ -382,7 +389,7 @@ class Corrige(unittest.TestCase):
         self.assertEqual([int(n) for n, _ in progresso], list(range(1, len(TURMA) + 1)))
         self.assertEqual({int(t) for _, t in progresso}, {len(TURMA)})
         self.assertTrue(self.feito.stdout.startswith(f"{len(TURMA)} alunos corrigidos em "))
-        self.assertIn("  Exercicio 4 (sinal): 4 de 18 certos.", self.feito.stdout)
+        self.assertIn("  Exercicio 4 (sinal): 4 de 19 certos.", self.feito.stdout)
         self.assertLess(self.duracao, PRAZO_DA_TURMA)
 
     def test_a_pagina_abre_no_navegador_com_uma_linha_por_aluno(self):

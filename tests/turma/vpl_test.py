@@ -185,7 +185,7 @@ class Vpl(unittest.TestCase):
         self.assertEqual(nota, 0, saida)
         # The judge and the model solution are gone before the answer runs.
         self.assertEqual(sorted(os.listdir(os.path.join(self.jaulas, "jaula", ".corretor"))),
-                         ["compilacao.txt", "executa", "resposta"])
+                         ["compilacao.txt", "executa", "juiz.txt", "resposta"])
 
     def test_a_resposta_nao_para_o_juiz_nem_escreve_a_ultima_nota(self):
         """An answer with no sandbox but the judge's filter, under the same
@@ -225,6 +225,24 @@ __attribute__((constructor(100))) static void toma(void) {
         # message for the untouched file.
         self.assertTrue(saida.rstrip("\n").endswith("Grade :=>> 0.00"), saida)
         self.assertIn("ainda nao foi feito", saida)
+
+    def test_a_compilacao_da_resposta_nao_acha_a_solucao_modelo(self):
+        """The answer is built before the model solution is on the disk, and
+        after the script that holds it is gone: an #include of either finds
+        nothing, and no compiler's message shows them."""
+        modelo = ler("professor", "solucoes", "solucao_sinal.cpp")
+        for incluido in ("../professor/solucoes/solucao_sinal.cpp", "../../../vpl_evaluate.sh",
+                         os.path.join(self.jaulas, "jaula", "vpl_evaluate.sh"),
+                         "../../.corretor/fontes/professor/solucoes/solucao_sinal.cpp"):
+            with self.subTest(incluido=incluido):
+                nota, saida = self.avalia("sinal", "sinal.cpp", f'#include "{incluido}"\n')
+                self.assertEqual(nota, 0, saida)
+                self.assertIn("Nao compila", saida)
+                self.assertIn("No such file", saida)
+                for linha in modelo.splitlines():
+                    if len(linha.strip()) > 20:
+                        self.assertNotIn(linha.strip(), saida)
+                self.assertNotIn("base64", saida)
 
     def test_cada_resposta_tem_a_sua_parte(self):
         errada = ler("tests", "exercicios", "respostas", "errada_subtracao_oposto.cpp")
