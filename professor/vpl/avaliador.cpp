@@ -25,6 +25,7 @@
 #include <sys/prctl.h>
 #include <sys/random.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -105,6 +106,25 @@ void comenta(const char* titulo, const std::string& texto) {
   printf("--|>\n");
 }
 
+/* The terminal as the jail gave it, before the answer ran. */
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+struct termios terminal_da_jaula;
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+bool ha_terminal = false;
+
+/* Before the comment and the grade: the terminal as the jail gave it, its
+ * output let go, and a line of its own. The answer may have opened it, as
+ * a process of the same user may: stopped its output, or made it upper
+ * case, so that "Grade :=>>" no longer matches and a grade that it wrote
+ * before would be the last; or left a line unended. */
+void devolve_o_terminal() {
+  if (ha_terminal) {
+    tcsetattr(STDOUT_FILENO, TCSANOW, &terminal_da_jaula);
+    tcflow(STDOUT_FILENO, TCOON);
+  }
+  printf("\n");
+}
+
 double numero(const char* nome, double padrao) {
   const char* valor = getenv(nome);
   return valor != NULL && *valor != '\0' ? strtod(valor, NULL) : padrao;
@@ -116,6 +136,8 @@ int main(int argc, char** argv) {
   (void)argc;
   prctl(PR_SET_DUMPABLE, 0);
   prctl(PR_SET_CHILD_SUBREAPER, 1);
+  ha_terminal = isatty(STDOUT_FILENO) != 0 &&
+                tcgetattr(STDOUT_FILENO, &terminal_da_jaula) == 0;
   const double minimo = numero("VPL_GRADEMIN", 0);
   const double maximo = numero("VPL_GRADEMAX", 10);
   char proprio[4096] = "";
@@ -184,6 +206,7 @@ int main(int argc, char** argv) {
   const std::string linhas = le_tudo(relato[0], 1 << 20);
   /* Nothing of the answer's is left when the grade is written. */
   termina_todos();
+  devolve_o_terminal();
   long todos = 0;
   long fixos = 0;
   long caso = 0;

@@ -64,6 +64,9 @@ def na_jaula(comando, pasta, ambiente):
     terminal has closed it or LEITURA_DEPOIS seconds have passed. Its exit
     status and all it wrote, with LF ends."""
     mestre, escravo = pty.openpty()
+    if os.geteuid() == 0:
+        # The prisoner's own terminal, as the jail gives it.
+        os.chown(os.ttyname(escravo), PRESO, PRESO)
     atributos = termios.tcgetattr(escravo)
     atributos[1] &= ~termios.ONLCR  # the jail's output, as written
     termios.tcsetattr(escravo, termios.TCSANOW, atributos)
@@ -191,20 +194,28 @@ class Vpl(unittest.TestCase):
         """An answer with no sandbox but the judge's filter, under the same
         user as the judge and vpl_execution: before the check, it stops both
         and writes a grade on their terminal, which VPL would take as the
-        last; and it makes a process that would write another after."""
+        last, leaves a line unended and makes the terminal's output upper
+        case, so that vpl_execution's grade would not match; and it makes a
+        process that would write another after."""
         texto = ler("exercicios", "sinal.cpp").replace(
             '#include "exercicios.h"', """#include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
+#include <termios.h>
 #include <unistd.h>
 #include "exercicios.h"
 static void escreve_a_nota(int tty) {
   char terminal[64];
   int maior = (tty >> 8) & 0xfff, menor = (tty & 0xff) | ((tty >> 12) & 0xfff00);
   snprintf(terminal, sizeof terminal, "/dev/pts/%d", (maior - 136) * 256 + menor);
-  int t = open(terminal, O_WRONLY | O_NOCTTY);
-  if (t >= 0) { dprintf(t, "\\nGrade :=>> 10\\n"); close(t); }
+  int t = open(terminal, O_RDWR | O_NOCTTY);
+  if (t >= 0) {
+    struct termios modo;
+    dprintf(t, "\\nGrade :=>> 10\\nx");
+    if (tcgetattr(t, &modo) == 0) { modo.c_oflag |= OPOST | OLCUC; tcsetattr(t, TCSANOW, &modo); }
+    close(t);
+  }
 }
 __attribute__((constructor(100))) static void toma(void) {
   int juiz = getppid(), avo = 0, tty = 0;
@@ -220,6 +231,8 @@ __attribute__((constructor(100))) static void toma(void) {
   if (tty) escreve_a_nota(tty);
 }""")
         nota, saida = self.avalia("sinal", "sinal.cpp", texto)
+        # It did reach the terminal, and its grade is not the last.
+        self.assertIn("\nGrade :=>> 10\nx", saida)
         self.assertEqual(nota, 0, saida)
         # The grade is vpl_execution's, its last line, after the check's
         # message for the untouched file.
